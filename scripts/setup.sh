@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing tendrelia need,
+# only those that are missing; through sudo when not root.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make qt6-base-dev
+    # run: the X11 platform plugin, the image plugins and a face metric-close to the layouts' one
+    qt6-qpa-plugins libqt6gui6 fonts-liberation2
+)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(
+        # end-to-end tests: a virtual X server, a light window manager, input and screenshots
+        xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
+        # sanitizer runtime for the checked build
+        libclang-rt-14-dev clang
+    )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,85 @@
+#include "msgbox.h"
+
+#include "ui/units.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace app {
+
+namespace {
+
+class QtBackend : public MsgBoxBackend
+{
+public:
+    Integer ask(const QString& prompt, int style, const QString& title) override
+    {
+        std::unique_ptr<QMessageBox> box(buildMessageBox(prompt, style, title, QApplication::activeWindow()));
+        box->exec();
+        return buttonCode(*box);
+    }
+};
+
+MsgBoxBackend* g_backend = nullptr;
+
+} // namespace
+
+Integer MsgBox(const QString& prompt, int style, const QString& title)
+{
+    static QtBackend real;
+    return (g_backend ? g_backend : &real)->ask(prompt, style, title);
+}
+
+void setMsgBoxBackend(MsgBoxBackend* backend)
+{
+    g_backend = backend;
+}
+
+QMessageBox* buildMessageBox(const QString& prompt, int style, const QString& title, QWidget* parent)
+{
+    auto* box = new QMessageBox(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(ui::displayed(prompt));
+    box->setWindowTitle(title);
+    switch (style & 0x70) {
+    case 32:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case 48:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        box->setIcon(QMessageBox::Information);
+        break;
+    default:
+        box->setIcon(QMessageBox::NoIcon);
+    }
+    // The program speaks French whatever the machine's locale.
+    if ((style & 0x7) == 4) {
+        box->addButton(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+        box->addButton(QMessageBox::No)->setText(QStringLiteral("Non"));
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    return box;
+}
+
+Integer buttonCode(const QMessageBox& box)
+{
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return vbYes;
+    case QMessageBox::No:
+        return vbNo;
+    default:
+        return vbOK;
+    }
+}
+
+} // namespace app

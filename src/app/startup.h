@@ -1,0 +1,12 @@
+#pragma once
+
+namespace app {
+
+// Settings every run shares, whether started by main() or by a test: style, fonts, icon,
+// names, and a program that ends only where it is meant to.
+void prepareApplication();
+
+// Start of the program: the welcome window, created and shown, and nothing else.
+void start();
+
+} // namespace app

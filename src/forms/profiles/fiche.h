@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/variables.h"
+#include "ui/window.h"
+
+/*
+ * The three joke profile cards, one after the other: a numbered title, a few lines of text
+ * and one of nine pictures, chosen by the two sexes of the welcome window.
+ */
+class FicheForm : public ui::Window
+{
+public:
+    static constexpr int slot = 3;
+
+    FicheForm();
+
+    ui::PushButton* suite;
+    ui::PictureBox* mainf;
+    ui::PictureBox* main;
+    ui::PictureBox* phoques;
+    ui::PictureBox* gorille;
+    ui::PictureBox* kitvibro;
+    ui::PictureBox* vibro;
+    ui::PictureBox* poupeem;
+    ui::PictureBox* Poupeef;
+    ui::PictureBox* chevre;
+    ui::Label* Label2;
+    ui::Label* Label1;
+
+    app::Integer numero = 0; // the card on show, 1 to 3; 4 once the cards are over
+
+    void suite_Click();
+};

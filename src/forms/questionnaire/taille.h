@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/variables.h"
+#include "ui/window.h"
+
+/*
+ * The questionnaire: one window for all seven questions. The own frame (Frame2, element 0
+ * of each array) and the partner frame (Frame1, element = row) show six rows each; the
+ * caption of Titre tells which question is on screen.
+ */
+class TailleForm : public ui::Window
+{
+public:
+    static constexpr int slot = 1;
+
+    TailleForm();
+
+    ui::Frame* Frame2;
+    ui::Frame* Frame1;
+    ui::ControlArray<ui::OptionButton> nabot;
+    ui::ControlArray<ui::OptionButton> petit;
+    ui::ControlArray<ui::OptionButton> moyen;
+    ui::ControlArray<ui::OptionButton> grand;
+    ui::ControlArray<ui::OptionButton> Trèsgrand;
+    ui::ControlArray<ui::OptionButton> immense;
+    ui::PushButton* bouton_suite;
+    ui::Label* Titre;
+    ui::Label* Label2;
+    ui::Label* Label1;
+
+    app::Integer RéponseTaille = 0;
+    app::Integer coquetterie = app::vbFalse;
+
+    void bouton_suite_Click();
+    void Trèsgrand_Click(qint16 Index);
+    void immense_Click(qint16 Index);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/variables.h"
+#include "ui/window.h"
+
+/*
+ * The welcome window: the user's own sex and the sex sought. Its two answers, written once
+ * at the hand-over to the questionnaire, steer everything the later windows show.
+ */
+class AccueilForm : public ui::Window
+{
+public:
+    static constexpr int slot = 0;
+
+    AccueilForm();
+
+    ui::Frame* Frame2;
+    ui::OptionButton* Femme2;
+    ui::OptionButton* Homme2;
+    ui::Frame* Frame1;
+    ui::OptionButton* Femme;
+    ui::OptionButton* Homme;
+    ui::PushButton* Command1;
+    ui::PictureBox* Image1;
+    ui::Label* Label1;
+
+    QString sexe; // "h" the user is a man, "f" a woman
+    QString sexerecherché; // "h" a man is sought, "f" a woman
+    app::Integer Réponse = 0; // button code of the last message box
+
+    void Command1_Click();
+};

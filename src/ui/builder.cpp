@@ -1,0 +1,131 @@
+#include "builder.h"
+#include "controls.h"
+#include "units.h"
+#include "window.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace ui {
+
+namespace {
+
+Qt::WindowFlags windowFlags(const WindowDef& d)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (d.controlBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (d.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (d.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+void setColours(QWidget* w, const Settings& s)
+{
+    QPalette palette = w->palette();
+    if (s.fore)
+        palette.setColor(QPalette::WindowText, colour(*s.fore));
+    if (s.back)
+        palette.setColor(QPalette::Window, colour(*s.back));
+    w->setPalette(palette);
+}
+
+QObject* create(Window& window, QWidget* parent, const ControlDef& c)
+{
+    const Settings& s = c.other;
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+    case Kind::Timer: {
+        auto* t = new Timer(&window);
+        t->setInterval(s.interval);
+        t->setEnabled(s.enabled);
+        return t;
+    }
+    case Kind::Label: {
+        auto* l = new Label(parent, s.autoSize);
+        l->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
+        l->setFont(font(s.font.value_or(Font{})));
+        setColours(l, s);
+        l->setAlignment(Qt::AlignTop | (s.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+        l->setCaption(c.caption);
+        return l;
+    }
+    case Kind::Frame: {
+        auto* f = new Frame(parent);
+        f->setCaption(c.caption);
+        widget = f;
+        break;
+    }
+    case Kind::PushButton: {
+        auto* b = new PushButton(parent);
+        b->setCaption(c.caption);
+        b->setDefault(s.isDefault);
+        widget = b;
+        break;
+    }
+    case Kind::OptionButton: {
+        auto* o = new OptionButton(parent);
+        o->setCaption(c.caption);
+        o->setValue(s.value);
+        widget = o;
+        break;
+    }
+    case Kind::PictureBox: {
+        auto* p = new PictureBox(parent, QString::fromUtf8(s.picture));
+        if (s.description)
+            p->setAccessibleName(QString::fromUtf8(s.description));
+        widget = p;
+        break;
+    }
+    }
+    widget->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
+    widget->setFont(font(s.font.value_or(Font{})));
+    return widget;
+}
+
+} // namespace
+
+void build(Window& window, const WindowDef& d)
+{
+    window.setObjectName(QString::fromUtf8(d.name));
+    window.setWindowFlags(windowFlags(d));
+    window.setWindowTitle(d.caption);
+    const QRect client = pixels(d.client);
+    window.setGeometry(client);
+    if (d.border == Border::FixedSingle)
+        window.setFixedSize(client.size());
+
+    for (const ControlDef& c : d.controls) {
+        QWidget* parent = &window;
+        if (c.container)
+            parent = qobject_cast<QWidget*>(window.find(QString::fromUtf8(c.container)));
+        Q_ASSERT_X(parent, "ui::build", c.name);
+        QObject* object = create(window, parent, c);
+        object->setObjectName(c.other.element < 0 ? QString::fromUtf8(c.name)
+                                                  : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name))
+                                                        .arg(c.other.element));
+        if (auto* w = qobject_cast<QWidget*>(object); w && !c.other.visible)
+            w->hide();
+        window.add(c, object);
+    }
+
+    QWidget* previous = nullptr;
+    for (QWidget* w : window.tabOrder()) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void initialise()
+{
+    // The layouts were drawn for the classic compact metrics and an 8-point face that Linux
+    // lacks; Liberation Sans keeps the captions within their rectangles.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(font(Font{}));
+}
+
+} // namespace ui

@@ -1,0 +1,97 @@
+#include "controls.h"
+#include "units.h"
+
+#include <QPixmap>
+
+#include <utility>
+
+namespace ui {
+
+Label::Label(QWidget* parent, bool autoSize) : QLabel(parent), m_autoSize(autoSize)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(!autoSize);
+    setAutoFillBackground(true);
+    setMargin(0);
+    setIndent(0);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(displayed(caption));
+    setAccessibleName(text());
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent)
+{
+}
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+void PushButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(displayed(caption));
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (std::exchange(m_picked, false))
+            emit Click();
+    });
+}
+
+void OptionButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(displayed(caption));
+}
+
+void OptionButton::setValue(bool selected)
+{
+    if (selected || !isChecked()) {
+        setChecked(selected);
+        return;
+    }
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+void OptionButton::nextCheckState()
+{
+    // Called by a user's click only when the click changes the state: the button was not
+    // selected and becomes so.
+    m_picked = !isChecked();
+    QRadioButton::nextCheckState();
+}
+
+Timer::Timer(QObject* parent) : QTimer(parent)
+{
+    setTimerType(Qt::PreciseTimer);
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (!on)
+        stop();
+    else if (!isActive())
+        start();
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& resource) : QLabel(parent), m_resource(resource)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+    setMargin(0);
+    setPixmap(QPixmap(resource));
+}
+
+} // namespace ui

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+/*
+ * The control kinds a window definition can hold, each a standard Qt widget so that screen
+ * readers see exactly what the user sees. Captions are kept as the program writes them (a
+ * carriage return between lines) and read back unchanged.
+ */
+namespace ui {
+
+// Static text: opaque, aligned at the top, broken at blanks within its width and cut at the
+// bottom, or, with auto-size, as large as its text with its left and top edges fixed.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, bool autoSize);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    bool autoSize() const { return m_autoSize; }
+
+private:
+    QString m_caption;
+    bool m_autoSize = false;
+};
+
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent);
+
+    QString caption() const { return title(); }
+    void setCaption(const QString& caption) { setTitle(caption); }
+};
+
+class PushButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+private:
+    QString m_caption;
+};
+
+// A radio button, exclusive with the other option buttons of its container. Click is raised
+// only when the user selects it (mouse, Space or arrow keys), not when it was selected
+// already and not when the program sets its value.
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    bool value() const { return isChecked(); }
+    // Qt will not uncheck the checked button of an auto-exclusive group: drop the
+    // exclusivity for the moment of the write, so a group can be left with none selected.
+    void setValue(bool selected);
+
+signals:
+    void Click();
+
+protected:
+    void nextCheckState() override;
+
+private:
+    QString m_caption;
+    bool m_picked = false;
+};
+
+// An interval timer whose enabled state is whether it runs: enabling starts a fresh full
+// interval, enabling a running timer changes nothing, disabling stops it.
+class Timer : public QTimer
+{
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent);
+
+    bool enabled() const { return isActive(); }
+    void setEnabled(bool on);
+};
+
+// Shows its embedded picture at the picture's own pixel size, from its top-left corner.
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent, const QString& resource);
+
+    QString resource() const { return m_resource; }
+
+private:
+    QString m_resource;
+};
+
+} // namespace ui

@@ -1,0 +1,84 @@
+#include "window.h"
+#include "builder.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace ui {
+
+Window::Window(const WindowDef& definition) : QWidget(nullptr), m_name(QString::fromUtf8(definition.name))
+{
+    build(*this, definition);
+}
+
+QObject* Window::find(const QString& name, int element) const
+{
+    for (const Entry& e : m_entries) {
+        if (e.name == name && e.element == element)
+            return e.object;
+    }
+    return nullptr;
+}
+
+void Window::add(const ControlDef& definition, QObject* object)
+{
+    m_entries.push_back({QString::fromUtf8(definition.name), definition.other.element, definition.kind,
+                         definition.tabIndex, object});
+    if (definition.other.isDefault)
+        m_defaultButton = qobject_cast<PushButton*>(object);
+}
+
+std::vector<QWidget*> Window::tabOrder() const
+{
+    std::vector<const Entry*> focusable;
+    for (const Entry& e : m_entries) {
+        if (e.kind == Kind::PushButton || e.kind == Kind::OptionButton)
+            focusable.push_back(&e);
+    }
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const Entry* a, const Entry* b) { return a->tabIndex < b->tabIndex; });
+    std::vector<QWidget*> result;
+    for (const Entry* e : focusable)
+        result.push_back(static_cast<QWidget*>(e->object));
+    return result;
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (QWidget* w : tabOrder()) {
+        if (w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A focused push button takes Enter itself; elsewhere (option buttons do not use it)
+    // Enter goes to the default button, if the user can see it.
+    auto* target = qobject_cast<PushButton*>(focusWidget());
+    if (!target)
+        target = m_defaultButton;
+    if (target && target->isVisible() && target->isEnabled())
+        target->click();
+    event->accept();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // The program itself never closes a window, it hides them: a close event comes from
+    // outside (close button, Alt+F4) and is the shell's to decide.
+    event->ignore();
+    if (onCloseRequest)
+        onCloseRequest();
+}
+
+} // namespace ui

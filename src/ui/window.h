@@ -1,0 +1,100 @@
+#pragma once
+
+#include "controls.h"
+#include "definition.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace ui {
+
+// The elements of one control array, reached as in the handlers: nabot(0), immense(6).
+template <typename Control>
+class ControlArray
+{
+public:
+    Control* operator()(int element) const { return m_elements.at(element); }
+    const std::map<int, Control*>& elements() const { return m_elements; }
+    void add(int element, Control* control) { m_elements[element] = control; }
+
+private:
+    std::map<int, Control*> m_elements;
+};
+
+/*
+ * A top-level window built from its definition. It owns what every window of the program
+ * shares: Enter on the default button, the tab order and the first focus, and the close
+ * request from the window manager, which it hands to whoever set onCloseRequest.
+ */
+class Window : public QWidget
+{
+public:
+    explicit Window(const WindowDef& definition);
+
+    struct Entry
+    {
+        QString name;
+        int element;
+        Kind kind;
+        int tabIndex;
+        QObject* object;
+    };
+
+    QString name() const { return m_name; }
+    const std::vector<Entry>& entries() const { return m_entries; }
+
+    QObject* find(const QString& name, int element = -1) const;
+
+    template <typename Control>
+    Control* control(const QString& name) const
+    {
+        auto* c = qobject_cast<Control*>(find(name));
+        Q_ASSERT_X(c, "ui::Window::control", qPrintable(name));
+        return c;
+    }
+
+    template <typename Control>
+    ControlArray<Control> array(const QString& name) const
+    {
+        ControlArray<Control> result;
+        for (const Entry& e : m_entries) {
+            if (e.name == name && e.element >= 0)
+                result.add(e.element, qobject_cast<Control*>(e.object));
+        }
+        return result;
+    }
+
+    // One handler serves every element of an array and receives the element's index.
+    template <typename Form>
+    void onClick(const ControlArray<OptionButton>& array, Form* form, void (Form::*handler)(qint16 Index))
+    {
+        for (const auto& [element, button] : array.elements()) {
+            const auto index = static_cast<qint16>(element);
+            connect(button, &OptionButton::Click, this, [form, handler, index] { (form->*handler)(index); });
+        }
+    }
+
+    PushButton* defaultButton() const { return m_defaultButton; }
+    // The controls that can take the focus, in tab order, whether visible now or not.
+    std::vector<QWidget*> tabOrder() const;
+
+    std::function<void()> onCloseRequest;
+
+    // Used by the builder only.
+    void add(const ControlDef& definition, QObject* object);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString m_name;
+    std::vector<Entry> m_entries;
+    PushButton* m_defaultButton = nullptr;
+};
+
+} // namespace ui
