@@ -73,6 +73,11 @@ void OptionButton::nextCheckState()
     QRadioButton::nextCheckState();
 }
 
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
 Timer::Timer(QObject* parent) : QTimer(parent)
 {
     setTimerType(Qt::PreciseTimer);

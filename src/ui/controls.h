@@ -75,6 +75,8 @@ signals:
 
 protected:
     void nextCheckState() override;
+    // The whole rectangle takes the click, not only the indicator and the caption.
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     QString m_caption;
