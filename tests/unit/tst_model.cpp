@@ -1,19 +1,528 @@
 #include "fixture.h"
 
+#include "ui/units.h"
 #include "ui/window.h"
 
+#include <QFontInfo>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
+
+using namespace ui;
+
+// A small window that holds one control of every kind, two option arrays spread over two
+// frames, a hidden default button and timers: enough to show the model's faults.
+static WindowDef sample(bool hiddenDefault = false)
+{
+    return {
+        .name = "Sample",
+        .caption = "Sample",
+        .client = {1725, 1515, 8385, 7095},
+        .border = Border::FixedSingle,
+        .controlBox = false,
+        .minButton = false,
+        .maxButton = false,
+        .controls = {
+            {"Left", Kind::Frame, window, "Left", 360, 960, 3375, 2400, 3},
+            {"row", Kind::OptionButton, "Left", "Row 1", 360, 240, 2895, 375, 5, {.element = 0, .value = true}},
+            {"other", Kind::OptionButton, "Left", "Other", 360, 840, 2895, 375, 4, {.element = 0}},
+            {"Right", Kind::Frame, window, {}, 4680, 960, 3375, 2400, 6},
+            {"row", Kind::OptionButton, "Right", "Row 1b", 360, 240, 2895, 375, 7, {.element = 3, .value = true}},
+            {"other", Kind::OptionButton, "Right", "Other b", 360, 840, 2895, 375, 8, {.element = 1}},
+            {"Go", Kind::PushButton, window, "Go", 6120, 6360, 1695, 375, 2,
+             {.isDefault = true, .visible = !hiddenDefault}},
+            {"Plain", Kind::PushButton, window, "Plain", 360, 6360, 1695, 375, 1},
+            {"Title", Kind::Label, window, "Short", 3120, 0, 1545, 555, 0,
+             {.font = Font{"MS Sans Serif", 24, bold}, .fore = Rgb{255, 0, 0}, .back = Rgb{192, 255, 192},
+              .align = Align::Centre, .autoSize = true}},
+            {"Text", Kind::Label, window, "  first\rsecond line that is long enough to be broken at a blank ", 360,
+             3600, 1500, 600, 9},
+            timer("Ticker", 50, true),
+            timer("Idle", 2500, false),
+            {"Picture", Kind::PictureBox, window, {}, 3600, 1080, 4245, 4830, -1,
+             {.picture = ":/pictures/welcome.jpg", .description = "A picture"}},
+        },
+    };
+}
 
 class TestModel : public QObject
 {
     Q_OBJECT
 private slots:
-    void smoke();
+    void init() { m_window = std::make_unique<Window>(sample()); }
+    void cleanup() { m_window.reset(); }
+
+    void twipsBecomePixels_data();
+    void twipsBecomePixels();
+    void windowOpensWithItsClientRectangle();
+    void frameSettingsFollowTheDefinition_data();
+    void frameSettingsFollowTheDefinition();
+    void controlsInAFrameAreMeasuredFromTheFrame();
+
+    void labelKeepsItsCaptionAndBreaksAtCarriageReturns();
+    void labelWithoutAutoSizeWrapsWithinItsRectangle();
+    void autoSizeLabelGrowsToTheRightAndShrinks();
+    void labelIsOpaqueWithItsColours();
+
+    void optionGroupsAreTheContainers();
+    void clearingTheSelectedButtonLeavesTheGroupEmpty();
+    void clickIsRaisedOnlyWhenTheUserSelects();
+    void arrowKeysSelectWithinTheGroupAndRaiseClick();
+    void arrayHandlerReceivesTheElementIndex();
+
+    void tabOrderFollowsTabIndexesSkippingLabelsAndFrames();
+    void firstControlInTabOrderHasTheFocusWhenShown();
+    void enterActivatesTheDefaultButton_data();
+    void enterActivatesTheDefaultButton();
+    void enterNeverReachesAHiddenDefaultButton();
+    void spaceClicksTheFocusedPushButton();
+
+    void timersFollowTheirDefinition();
+    void enablingAgainStartsAFreshInterval();
+    void timerOfAHiddenWindowTicks();
+
+    void pictureIsShownAtItsOwnSize();
+    void fontsKeepTheirExactSizes_data();
+    void fontsKeepTheirExactSizes();
+
+    void closeRequestGoesToTheShell();
+
+private:
+    template <typename T>
+    T* get(const char* name, int element = -1)
+    {
+        auto* c = qobject_cast<T*>(m_window->find(QString::fromUtf8(name), element));
+        Q_ASSERT(c);
+        return c;
+    }
+
+    std::unique_ptr<Window> m_window;
 };
 
-void TestModel::smoke()
+void TestModel::twipsBecomePixels_data()
 {
-    QVERIFY(true);
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("window width") << 8385 << 559;
+    QTest::newRow("one line of 8 pt") << 195 << 13;
+    QTest::newRow("zero") << 0 << 0;
+    QTest::newRow("not a multiple of 15") << 555 << 37;
+    QTest::newRow("rounded to the nearest") << 1448 << 97;
+}
+
+void TestModel::twipsBecomePixels()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(ui::pixels(twips), pixels);
+}
+
+void TestModel::windowOpensWithItsClientRectangle()
+{
+    QCOMPARE(m_window->geometry(), QRect(115, 101, 559, 473));
+    QCOMPARE(m_window->minimumSize(), QSize(559, 473));
+    QCOMPARE(m_window->maximumSize(), QSize(559, 473));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Sample"));
+    QVERIFY(m_window->isWindow());
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestModel::frameSettingsFollowTheDefinition_data()
+{
+    QTest::addColumn<bool>("controlBox");
+    QTest::addColumn<bool>("minButton");
+    QTest::addColumn<bool>("maxButton");
+    QTest::addColumn<int>("border");
+    QTest::newRow("fixed, no control box") << false << false << false << int(Border::FixedSingle);
+    QTest::newRow("sizable with every button") << true << true << true << int(Border::Sizable);
+    QTest::newRow("control box only") << true << false << false << int(Border::FixedSingle);
+}
+
+void TestModel::frameSettingsFollowTheDefinition()
+{
+    QFETCH(bool, controlBox);
+    QFETCH(bool, minButton);
+    QFETCH(bool, maxButton);
+    QFETCH(int, border);
+    WindowDef d = sample();
+    d.controlBox = controlBox;
+    d.minButton = minButton;
+    d.maxButton = maxButton;
+    d.border = Border(border);
+    Window w(d);
+    const Qt::WindowFlags flags = w.windowFlags();
+    QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), controlBox);
+    QCOMPARE(bool(flags & Qt::WindowSystemMenuHint), controlBox);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minButton);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), maxButton);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    const bool fixed = w.minimumSize() == w.maximumSize();
+    QCOMPARE(fixed, Border(border) == Border::FixedSingle);
+    QCOMPARE(w.size(), QSize(559, 473));
+}
+
+void TestModel::controlsInAFrameAreMeasuredFromTheFrame()
+{
+    // 360, 240 twips inside a frame at 360, 960: 720, 1200 twips from the client origin.
+    auto* row = get<OptionButton>("row", 0);
+    QCOMPARE(row->mapTo(m_window.get(), QPoint(0, 0)), QPoint(48, 80));
+    QCOMPARE(row->size(), QSize(193, 25));
+    QCOMPARE(row->parentWidget(), m_window->find(QStringLiteral("Left")));
+}
+
+void TestModel::labelKeepsItsCaptionAndBreaksAtCarriageReturns()
+{
+    auto* text = get<Label>("Text");
+    const QString caption = QStringLiteral("  first\rsecond line that is long enough to be broken at a blank ");
+    QCOMPARE(text->caption(), caption);
+    QCOMPARE(text->text(), QStringLiteral("  first\nsecond line that is long enough to be broken at a blank "));
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QVERIFY(text->alignment() & Qt::AlignTop);
+
+    text->setCaption(QStringLiteral(" a\rb "));
+    QCOMPARE(text->caption(), QStringLiteral(" a\rb "));
+    QCOMPARE(text->text(), QStringLiteral(" a\nb "));
+}
+
+void TestModel::labelWithoutAutoSizeWrapsWithinItsRectangle()
+{
+    auto* text = get<Label>("Text");
+    QVERIFY(text->wordWrap());
+    QCOMPARE(text->geometry(), QRect(24, 240, 100, 40));
+    text->setCaption(QStringLiteral("a much longer caption than before, over several lines of text"));
+    QCOMPARE(text->geometry(), QRect(24, 240, 100, 40));
+    QVERIFY(text->alignment() & Qt::AlignLeft);
+}
+
+void TestModel::autoSizeLabelGrowsToTheRightAndShrinks()
+{
+    auto* title = get<Label>("Title");
+    QVERIFY(!title->wordWrap());
+    const QFontMetrics metrics(title->font());
+    QCOMPARE(title->width(), metrics.horizontalAdvance(QStringLiteral("Short")));
+    QCOMPARE(title->pos(), QPoint(208, 0));
+
+    title->setCaption(QStringLiteral("A much longer title"));
+    QCOMPARE(title->pos(), QPoint(208, 0));
+    QCOMPARE(title->width(), metrics.horizontalAdvance(QStringLiteral("A much longer title")));
+    const int oneLine = title->height();
+
+    title->setCaption(QStringLiteral("Two\rlines"));
+    QCOMPARE(title->pos(), QPoint(208, 0));
+    QCOMPARE(title->width(), metrics.horizontalAdvance(QStringLiteral("lines")));
+    QVERIFY(title->height() > oneLine);
+
+    title->setCaption(QStringLiteral("A"));
+    QVERIFY(qAbs(title->width() - metrics.horizontalAdvance(QStringLiteral("A"))) <= 1);
+    QCOMPARE(title->height(), oneLine);
+    QVERIFY(title->alignment() & Qt::AlignHCenter);
+}
+
+void TestModel::labelIsOpaqueWithItsColours()
+{
+    auto* title = get<Label>("Title");
+    QVERIFY(title->autoFillBackground());
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(title->palette().color(QPalette::Window), QColor(192, 255, 192));
+
+    const QImage image = title->grab().toImage();
+    QCOMPARE(image.pixelColor(0, image.height() - 1), QColor(192, 255, 192));
+    bool red = false;
+    for (int x = 0; x < image.width() && !red; ++x) {
+        for (int y = 0; y < image.height() && !red; ++y)
+            red = image.pixelColor(x, y) == QColor(255, 0, 0);
+    }
+    QVERIFY(red);
+}
+
+void TestModel::optionGroupsAreTheContainers()
+{
+    auto* left = get<OptionButton>("row", 0);
+    auto* right = get<OptionButton>("row", 3);
+    auto* leftOther = get<OptionButton>("other", 0);
+    auto* rightOther = get<OptionButton>("other", 1);
+    // Both frames keep their own selection, although row 0 and row 3 are one array.
+    QVERIFY(left->value());
+    QVERIFY(right->value());
+
+    leftOther->setValue(true);
+    QVERIFY(leftOther->value());
+    QVERIFY(!left->value());
+    QVERIFY(right->value());
+
+    m_window->show();
+    QTest::mouseClick(rightOther, Qt::LeftButton);
+    QVERIFY(rightOther->value());
+    QVERIFY(!right->value());
+    QVERIFY(leftOther->value());
+}
+
+void TestModel::clearingTheSelectedButtonLeavesTheGroupEmpty()
+{
+    auto* left = get<OptionButton>("row", 0);
+    auto* leftOther = get<OptionButton>("other", 0);
+    left->setValue(false);
+    QVERIFY(!left->value());
+    QVERIFY(!leftOther->value());
+    QVERIFY(left->autoExclusive());
+
+    // The group is still exclusive after the clear.
+    m_window->show();
+    QTest::mouseClick(left, Qt::LeftButton);
+    QTest::mouseClick(leftOther, Qt::LeftButton);
+    QVERIFY(leftOther->value());
+    QVERIFY(!left->value());
+
+    // Clearing a button that is not selected changes nothing.
+    left->setValue(false);
+    QVERIFY(leftOther->value());
+}
+
+void TestModel::clickIsRaisedOnlyWhenTheUserSelects()
+{
+    m_window->show();
+    auto* left = get<OptionButton>("row", 0);
+    auto* leftOther = get<OptionButton>("other", 0);
+    QSignalSpy leftClicks(left, &OptionButton::Click);
+    QSignalSpy otherClicks(leftOther, &OptionButton::Click);
+
+    QTest::mouseClick(left, Qt::LeftButton); // selected already
+    QCOMPARE(leftClicks.count(), 0);
+
+    QTest::mouseClick(leftOther, Qt::LeftButton);
+    QCOMPARE(otherClicks.count(), 1);
+    QTest::mouseClick(leftOther, Qt::LeftButton);
+    QCOMPARE(otherClicks.count(), 1);
+
+    left->setValue(true); // by the program
+    QCOMPARE(leftClicks.count(), 0);
+
+    QTest::mouseClick(leftOther, Qt::LeftButton); // picked again after another one
+    QCOMPARE(otherClicks.count(), 2);
+
+    leftOther->setValue(false);
+    leftOther->setFocus();
+    QTest::keyClick(leftOther, Qt::Key_Space);
+    QVERIFY(leftOther->value());
+    QCOMPARE(otherClicks.count(), 3);
+}
+
+void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick()
+{
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    auto* left = get<OptionButton>("row", 0);
+    auto* leftOther = get<OptionButton>("other", 0);
+    QSignalSpy otherClicks(leftOther, &OptionButton::Click);
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_Down);
+    QVERIFY(leftOther->value());
+    QVERIFY(!left->value());
+    QCOMPARE(otherClicks.count(), 1);
+    QVERIFY(get<OptionButton>("row", 3)->value());
+}
+
+void TestModel::arrayHandlerReceivesTheElementIndex()
+{
+    struct Receiver
+    {
+        QList<qint16> indexes;
+        void row_Click(qint16 Index) { indexes.append(Index); }
+    } receiver;
+    m_window->onClick(m_window->array<OptionButton>(QStringLiteral("other")), &receiver, &Receiver::row_Click);
+    m_window->show();
+    QTest::mouseClick(get<OptionButton>("other", 1), Qt::LeftButton);
+    QTest::mouseClick(get<OptionButton>("other", 0), Qt::LeftButton);
+    QCOMPARE(receiver.indexes, (QList<qint16>{1, 0}));
+}
+
+void TestModel::tabOrderFollowsTabIndexesSkippingLabelsAndFrames()
+{
+    QStringList names;
+    for (QWidget* w : m_window->tabOrder())
+        names.append(w->objectName());
+    QCOMPARE(names, (QStringList{"Plain", "Go", "other(0)", "row(0)", "row(3)", "other(1)"}));
+    QCOMPARE(get<Label>("Title")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(get<Frame>("Left")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(get<PictureBox>("Picture")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(get<PushButton>("Plain")->nextInFocusChain(), get<PushButton>("Go"));
+    QCOMPARE(get<PushButton>("Go")->nextInFocusChain(), get<OptionButton>("other", 0));
+}
+
+void TestModel::firstControlInTabOrderHasTheFocusWhenShown()
+{
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_COMPARE(QApplication::focusWidget(), get<PushButton>("Plain"));
+
+    WindowDef d = sample();
+    d.controls.erase(d.controls.begin() + 7); // without "Plain", the default button comes first
+    Window other(d);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_COMPARE(QApplication::focusWidget(), qobject_cast<QWidget*>(other.find(QStringLiteral("Go"))));
+}
+
+void TestModel::enterActivatesTheDefaultButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("goClicks");
+    QTest::addColumn<int>("plainClicks");
+    QTest::newRow("option button, Return") << "row(0)" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("option button, keypad Enter") << "other(1)" << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("default button itself") << "Go" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("another push button takes Enter itself") << "Plain" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Escape does nothing") << "row(0)" << int(Qt::Key_Escape) << 0 << 0;
+}
+
+void TestModel::enterActivatesTheDefaultButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, goClicks);
+    QFETCH(int, plainClicks);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QSignalSpy go(get<PushButton>("Go"), &QPushButton::clicked);
+    QSignalSpy plain(get<PushButton>("Plain"), &QPushButton::clicked);
+    QWidget* target = m_window->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(go.count(), goClicks);
+    QCOMPARE(plain.count(), plainClicks);
+}
+
+void TestModel::enterNeverReachesAHiddenDefaultButton()
+{
+    Window w(sample(true));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* go = qobject_cast<PushButton*>(w.find(QStringLiteral("Go")));
+    QSignalSpy clicks(go, &QPushButton::clicked);
+    auto* row = qobject_cast<QWidget*>(w.find(QStringLiteral("row"), 0));
+    row->setFocus();
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 0);
+
+    go->show();
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestModel::spaceClicksTheFocusedPushButton()
+{
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    auto* plain = get<PushButton>("Plain");
+    QSignalSpy clicks(plain, &QPushButton::clicked);
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestModel::timersFollowTheirDefinition()
+{
+    auto* ticker = get<Timer>("Ticker");
+    auto* idle = get<Timer>("Idle");
+    QVERIFY(ticker->enabled());
+    QCOMPARE(ticker->interval(), 50);
+    QCOMPARE(ticker->timerType(), Qt::PreciseTimer);
+    QVERIFY(!ticker->isSingleShot());
+    QVERIFY(!idle->enabled());
+    QCOMPARE(idle->interval(), 2500);
+    QCOMPARE(idle->timerType(), Qt::PreciseTimer);
+
+    ticker->setEnabled(false);
+    QVERIFY(!ticker->enabled());
+    idle->setEnabled(true);
+    QVERIFY(idle->enabled());
+}
+
+void TestModel::enablingAgainStartsAFreshInterval()
+{
+    auto* idle = get<Timer>("Idle");
+    idle->setEnabled(true);
+    const int firstId = idle->timerId();
+    idle->setEnabled(true); // already running: the interval goes on
+    QCOMPARE(idle->timerId(), firstId);
+
+    idle->setEnabled(false);
+    QCOMPARE(idle->remainingTime(), -1);
+    idle->setEnabled(true);
+    QVERIFY(idle->remainingTime() > 2000);
+}
+
+void TestModel::timerOfAHiddenWindowTicks()
+{
+    // Loaded, never shown: the timer enabled in the definition runs all the same.
+    auto* ticker = get<Timer>("Ticker");
+    QSignalSpy ticks(ticker, &QTimer::timeout);
+    QVERIFY(!m_window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 20000);
+}
+
+void TestModel::pictureIsShownAtItsOwnSize()
+{
+    auto* picture = get<PictureBox>("Picture");
+    QCOMPARE(picture->size(), QSize(283, 322));
+    QCOMPARE(picture->pixmap().size(), QSize(283, 322));
+    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->accessibleName(), QStringLiteral("A picture"));
+
+    // Drawn unscaled from the top-left corner: the box and the picture match pixel for pixel.
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.pixel(0, 0), source.pixel(0, 0));
+    QCOMPARE(drawn.pixel(282, 321), source.pixel(282, 321));
+    QCOMPARE(drawn.pixel(141, 160), source.pixel(141, 160));
+}
+
+void TestModel::fontsKeepTheirExactSizes_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("default 8 regular") << 8.0 << regular << false << 11;
+    QTest::newRow("9.75 bold italic") << 9.75 << bold << true << 13;
+    QTest::newRow("12 bold") << 12.0 << bold << false << 16;
+    QTest::newRow("13.5 regular") << 13.5 << regular << false << 18;
+    QTest::newRow("18 bold") << 18.0 << bold << false << 24;
+    QTest::newRow("24 bold italic") << 24.0 << bold << true << 32;
+}
+
+void TestModel::fontsKeepTheirExactSizes()
+{
+    QFETCH(double, points);
+    QFETCH(int, weight);
+    QFETCH(bool, italic);
+    QFETCH(int, pixels);
+    const QFont f = font(Font{"MS Sans Serif", points, weight, italic});
+    QCOMPARE(f.pointSizeF(), points);
+    QCOMPARE(f.bold(), weight == bold);
+    QCOMPARE(f.italic(), italic);
+    QVERIFY(!f.underline());
+    QVERIFY(!f.strikeOut());
+    const QFontInfo shown(f);
+    QCOMPARE(shown.pixelSize(), pixels); // at 96 dots per inch
+    QCOMPARE(shown.bold(), weight == bold);
+    QCOMPARE(shown.italic(), italic);
+    // The face of the layouts is missing here: a metric-close sans-serif takes its place.
+    if (shown.family() != QLatin1String("MS Sans Serif"))
+        QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestModel::closeRequestGoesToTheShell()
+{
+    int requests = 0;
+    m_window->onCloseRequest = [&requests] { ++requests; };
+    m_window->show();
+    QVERIFY(!m_window->close());
+    QCOMPARE(requests, 1);
+    QVERIFY(m_window->isVisible()); // the window itself stays; the shell decides
 }
 
 TENDRELIA_TEST_MAIN(TestModel)
