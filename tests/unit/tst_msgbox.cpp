@@ -1,0 +1,119 @@
+#include "fixture.h"
+#include "scripted_msgbox.h"
+
+#include "app/msgbox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class TestMsgBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void realBoxFollowsTheStyle_data();
+    void realBoxFollowsTheStyle();
+    void realBoxReturnsTheButtonCode_data();
+    void realBoxReturnsTheButtonCode();
+    void carriageReturnStartsANewLine();
+    void emptyTitleShowsNoText();
+    void scriptedBackEndTakesEveryCall();
+};
+
+void TestMsgBox::realBoxFollowsTheStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("0: O.K, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{"OK"};
+    QTest::newRow("36: Yes and No, question") << 36 << int(QMessageBox::Question) << QStringList{"Oui", "Non"};
+    QTest::newRow("48: O.K, exclamation") << 48 << int(QMessageBox::Warning) << QStringList{"OK"};
+    QTest::newRow("64: O.K, information") << 64 << int(QMessageBox::Information) << QStringList{"OK"};
+}
+
+void TestMsgBox::realBoxFollowsTheStyle()
+{
+    QFETCH(int, style);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    std::unique_ptr<QMessageBox> box(app::buildMessageBox(QStringLiteral("Texte"), style, QStringLiteral("Titre"),
+                                                          nullptr));
+    QCOMPARE(int(box->icon()), icon);
+    QStringList texts;
+    for (QAbstractButton* b : box->buttons())
+        texts.append(b->text());
+    texts.sort();
+    buttons.sort();
+    QCOMPARE(texts, buttons);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Titre"));
+    QCOMPARE(box->text(), QStringLiteral("Texte"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QVERIFY(box->defaultButton());
+    QCOMPARE(box->defaultButton()->text(), style == 36 ? QStringLiteral("Oui") : QStringLiteral("OK"));
+}
+
+void TestMsgBox::realBoxReturnsTheButtonCode_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("code");
+    QTest::newRow("O.K") << 0 << "OK" << 1;
+    QTest::newRow("O.K of an exclamation box") << 48 << "OK" << 1;
+    QTest::newRow("Yes") << 36 << "Oui" << 6;
+    QTest::newRow("No") << 36 << "Non" << 7;
+    QTest::newRow("Escape on an O.K box") << 64 << "Escape" << 1;
+}
+
+void TestMsgBox::realBoxReturnsTheButtonCode()
+{
+    QFETCH(int, style);
+    QFETCH(QString, press);
+    QFETCH(int, code);
+    // The real back end runs: press the button once the box is up.
+    QTimer::singleShot(0, [press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (press == QLatin1String("Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == press)
+                b->click();
+        }
+    });
+    QCOMPARE(int(app::MsgBox(QStringLiteral("Question ?"), style, QStringLiteral("Titre"))), code);
+}
+
+void TestMsgBox::carriageReturnStartsANewLine()
+{
+    const QString prompt = QStringLiteral("    Veuillez sélectionner\r (la suite)");
+    std::unique_ptr<QMessageBox> box(app::buildMessageBox(prompt, 0, QStringLiteral("Titre"), nullptr));
+    QCOMPARE(box->text(), QStringLiteral("    Veuillez sélectionner\n (la suite)"));
+}
+
+void TestMsgBox::emptyTitleShowsNoText()
+{
+    std::unique_ptr<QMessageBox> box(app::buildMessageBox(QStringLiteral("Texte"), 0, QString(), nullptr));
+    QVERIFY(box->windowTitle().trimmed().isEmpty());
+}
+
+void TestMsgBox::scriptedBackEndTakesEveryCall()
+{
+    ScriptedMsgBox script;
+    script.answer(app::vbNo);
+    QCOMPARE(app::MsgBox(QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !")), app::vbNo);
+    QCOMPARE(app::MsgBox(QStringLiteral("Deux"), 36, QStringLiteral("HUM ! HUM !")), app::vbYes);
+    QCOMPARE(app::MsgBox(QStringLiteral("Trois"), 48, QStringLiteral("T")), app::vbOK);
+    QCOMPARE(script.calls.size(), 3);
+    QCOMPARE(script.calls.at(0).prompt, QStringLiteral("Un"));
+    QCOMPARE(script.calls.at(2).style, 48);
+    QCOMPARE(script.titles(), (QStringList{"HUM ! HUM !", "HUM ! HUM !", "T"}));
+}
+
+TENDRELIA_TEST_MAIN(TestMsgBox)
+#include "tst_msgbox.moc"
