@@ -43,7 +43,7 @@ QMessageBox* buildMessageBox(const QString& prompt, int style, const QString& ti
     auto* box = new QMessageBox(parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(ui::displayed(prompt));
-    box->setWindowTitle(title);
+    box->setWindowTitle(ui::titleBar(title));
     switch (style & 0x70) {
     case 32:
         box->setIcon(QMessageBox::Question);

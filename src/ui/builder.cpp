@@ -91,7 +91,7 @@ void build(Window& window, const WindowDef& d)
 {
     window.setObjectName(QString::fromUtf8(d.name));
     window.setWindowFlags(windowFlags(d));
-    window.setWindowTitle(d.caption);
+    window.setWindowTitle(titleBar(d.caption));
     const QRect client = pixels(d.client);
     window.setGeometry(client);
     if (d.border == Border::FixedSingle)

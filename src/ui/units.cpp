@@ -13,6 +13,11 @@ QFont font(const Font& f)
     return result;
 }
 
+QString titleBar(const QString& caption)
+{
+    return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
 QString displayed(const QString& caption)
 {
     QString text = caption;

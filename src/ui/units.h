@@ -29,6 +29,10 @@ inline QColor colour(const Rgb& c)
 
 QFont font(const Font& f);
 
+// Title-bar form of a caption: on X11 an empty title shows the application's name, so a
+// title with no text is given as one blank.
+QString titleBar(const QString& caption);
+
 // Display form of a caption: a carriage return starts a new line, as Qt draws a line feed.
 QString displayed(const QString& caption);
 

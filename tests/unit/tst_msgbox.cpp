@@ -98,7 +98,9 @@ void TestMsgBox::carriageReturnStartsANewLine()
 
 void TestMsgBox::emptyTitleShowsNoText()
 {
+    // An empty title would let X11 show the application's name in the title bar.
     std::unique_ptr<QMessageBox> box(app::buildMessageBox(QStringLiteral("Texte"), 0, QString(), nullptr));
+    QVERIFY(!box->windowTitle().isEmpty());
     QVERIFY(box->windowTitle().trimmed().isEmpty());
 }
 
