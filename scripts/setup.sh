@@ -13,6 +13,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(
         # end-to-end tests: a virtual X server, a light window manager, input and screenshots
         xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
+        # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb
+        desktop-file-utils appstream dpkg-dev file
         # sanitizer runtime for the checked build
         libclang-rt-14-dev clang
     )
