@@ -41,10 +41,8 @@ for source_icon in "$source"/assets/icons/hicolor/*/apps/"$id".png; do
     [ "$(png_size "$installed")" = "$size" ] || fail "icon $size is $(png_size "$installed") pixels"
     count=$((count + 1))
 done
-if [ -d "$source/assets/icons/hicolor" ]; then
-    for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
-        [ -f "$icons/$size/apps/$id.png" ] || fail "no $size icon"
-    done
-fi
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    [ -f "$icons/$size/apps/$id.png" ] || fail "no $size icon"
+done
 
 echo "installed and valid: bin/tendrelia, $id.desktop, $id.metainfo.xml, $count icons"

@@ -25,7 +25,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for path in ./usr/bin/tendrelia ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml; do
+for path in ./usr/bin/tendrelia ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png; do
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 
