@@ -103,9 +103,9 @@ void build(Window& window, const WindowDef& d)
             parent = qobject_cast<QWidget*>(window.find(QString::fromUtf8(c.container)));
         Q_ASSERT_X(parent, "ui::build", c.name);
         QObject* object = create(window, parent, c);
-        object->setObjectName(c.other.element < 0 ? QString::fromUtf8(c.name)
-                                                  : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name))
-                                                        .arg(c.other.element));
+        object->setObjectName(c.other.element < 0
+                                  ? QString::fromUtf8(c.name)
+                                  : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name)).arg(c.other.element));
         if (auto* w = qobject_cast<QWidget*>(object); w && !c.other.visible)
             w->hide();
         window.add(c, object);

@@ -25,9 +25,7 @@ void Label::setCaption(const QString& caption)
         resize(sizeHint());
 }
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent)
-{
-}
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent)
 {

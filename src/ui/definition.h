@@ -37,7 +37,7 @@ struct Font
 // control takes when the table states nothing.
 struct Settings
 {
-    int element = -1; // index within a control array; -1 for a control that is not in one
+    int element = -1;   // index within a control array; -1 for a control that is not in one
     bool value = false; // option button selected
     bool isDefault = false;
     bool visible = true;
@@ -46,10 +46,10 @@ struct Settings
     std::optional<Rgb> back = {};
     Align align = Align::Left;
     bool autoSize = false;
-    const char* picture = nullptr; // resource path of an embedded picture
+    const char* picture = nullptr;     // resource path of an embedded picture
     const char* description = nullptr; // what a picture shows, for screen readers
-    int interval = 0; // timer, milliseconds
-    bool enabled = true; // timer
+    int interval = 0;                  // timer, milliseconds
+    bool enabled = true;               // timer
 };
 
 inline constexpr const char* window = nullptr; // container: the window's client area

@@ -39,13 +39,13 @@ public:
 
 // Every suite's main: the offscreen platform unless told otherwise, and the program's own
 // application settings.
-#define TENDRELIA_TEST_MAIN(TestClass)                                                                               \
-    int main(int argc, char* argv[])                                                                                 \
-    {                                                                                                                \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                          \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                 \
-        QApplication application(argc, argv);                                                                        \
-        app::prepareApplication();                                                                                   \
-        TestClass test;                                                                                              \
-        return QTest::qExec(&test, argc, argv);                                                                      \
+#define TENDRELIA_TEST_MAIN(TestClass)                                                                                 \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication application(argc, argv);                                                                          \
+        app::prepareApplication();                                                                                     \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -13,6 +13,7 @@ using namespace ui;
 
 // A small window that holds one control of every kind, two option arrays spread over two
 // frames, a hidden default button and timers: enough to show the model's faults.
+// clang-format off
 static WindowDef sample(bool hiddenDefault = false)
 {
     return {
@@ -45,6 +46,7 @@ static WindowDef sample(bool hiddenDefault = false)
         },
     };
 }
+// clang-format on
 
 class TestModel : public QObject
 {

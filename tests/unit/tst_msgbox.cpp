@@ -40,8 +40,8 @@ void TestMsgBox::realBoxFollowsTheStyle()
     QFETCH(int, style);
     QFETCH(int, icon);
     QFETCH(QStringList, buttons);
-    std::unique_ptr<QMessageBox> box(app::buildMessageBox(QStringLiteral("Texte"), style, QStringLiteral("Titre"),
-                                                          nullptr));
+    std::unique_ptr<QMessageBox> box(
+        app::buildMessageBox(QStringLiteral("Texte"), style, QStringLiteral("Titre"), nullptr));
     QCOMPARE(int(box->icon()), icon);
     QStringList texts;
     for (QAbstractButton* b : box->buttons())

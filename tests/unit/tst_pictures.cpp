@@ -54,16 +54,36 @@ void TestPictures::pictureMatchesItsBox_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("format"); // "baseline", "progressive" or "gif"
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Image1") << "accueil" << "Image1" << "baseline" << QSize(283, 322);
-    QTest::newRow("mainf") << "Fiche" << "mainf" << "baseline" << QSize(305, 263);
-    QTest::newRow("main") << "Fiche" << "main" << "baseline" << QSize(305, 263);
-    QTest::newRow("phoques") << "Fiche" << "phoques" << "gif" << QSize(205, 200);
-    QTest::newRow("gorille") << "Fiche" << "gorille" << "gif" << QSize(426, 284);
-    QTest::newRow("kitvibro") << "Fiche" << "kitvibro" << "progressive" << QSize(202, 300);
-    QTest::newRow("vibro") << "Fiche" << "vibro" << "progressive" << QSize(124, 300);
-    QTest::newRow("poupeem") << "Fiche" << "poupeem" << "baseline" << QSize(82, 228);
-    QTest::newRow("Poupeef") << "Fiche" << "Poupeef" << "baseline" << QSize(75, 223);
-    QTest::newRow("chevre") << "Fiche" << "chevre" << "baseline" << QSize(250, 194);
+    QTest::newRow("Image1") << "accueil"
+                            << "Image1"
+                            << "baseline" << QSize(283, 322);
+    QTest::newRow("mainf") << "Fiche"
+                           << "mainf"
+                           << "baseline" << QSize(305, 263);
+    QTest::newRow("main") << "Fiche"
+                          << "main"
+                          << "baseline" << QSize(305, 263);
+    QTest::newRow("phoques") << "Fiche"
+                             << "phoques"
+                             << "gif" << QSize(205, 200);
+    QTest::newRow("gorille") << "Fiche"
+                             << "gorille"
+                             << "gif" << QSize(426, 284);
+    QTest::newRow("kitvibro") << "Fiche"
+                              << "kitvibro"
+                              << "progressive" << QSize(202, 300);
+    QTest::newRow("vibro") << "Fiche"
+                           << "vibro"
+                           << "progressive" << QSize(124, 300);
+    QTest::newRow("poupeem") << "Fiche"
+                             << "poupeem"
+                             << "baseline" << QSize(82, 228);
+    QTest::newRow("Poupeef") << "Fiche"
+                             << "Poupeef"
+                             << "baseline" << QSize(75, 223);
+    QTest::newRow("chevre") << "Fiche"
+                            << "chevre"
+                            << "baseline" << QSize(250, 194);
 }
 
 void TestPictures::pictureMatchesItsBox()

@@ -47,14 +47,30 @@ void TestShell::welcomeWindowFollowsItsLayout_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("Frame2") << "Frame2" << "accueil" << "Vous cherchez :" << QRect(32, 288, 201, 105);
-    QTest::newRow("Femme2") << "Femme2" << "Frame2" << "Femme" << QRect(16, 64, 89, 25);
-    QTest::newRow("Homme2") << "Homme2" << "Frame2" << "Homme" << QRect(16, 24, 105, 25);
-    QTest::newRow("Frame1") << "Frame1" << "accueil" << "Vous êtes :" << QRect(32, 128, 201, 105);
-    QTest::newRow("Femme") << "Femme" << "Frame1" << "Femme" << QRect(8, 64, 65, 33);
-    QTest::newRow("Homme") << "Homme" << "Frame1" << "Homme" << QRect(8, 24, 57, 33);
-    QTest::newRow("Command1") << "Command1" << "accueil" << "Suite..." << QRect(432, 408, 105, 33);
-    QTest::newRow("Image1") << "Image1" << "accueil" << "" << QRect(240, 72, 283, 322);
+    QTest::newRow("Frame2") << "Frame2"
+                            << "accueil"
+                            << "Vous cherchez :" << QRect(32, 288, 201, 105);
+    QTest::newRow("Femme2") << "Femme2"
+                            << "Frame2"
+                            << "Femme" << QRect(16, 64, 89, 25);
+    QTest::newRow("Homme2") << "Homme2"
+                            << "Frame2"
+                            << "Homme" << QRect(16, 24, 105, 25);
+    QTest::newRow("Frame1") << "Frame1"
+                            << "accueil"
+                            << "Vous êtes :" << QRect(32, 128, 201, 105);
+    QTest::newRow("Femme") << "Femme"
+                           << "Frame1"
+                           << "Femme" << QRect(8, 64, 65, 33);
+    QTest::newRow("Homme") << "Homme"
+                           << "Frame1"
+                           << "Homme" << QRect(8, 24, 57, 33);
+    QTest::newRow("Command1") << "Command1"
+                              << "accueil"
+                              << "Suite..." << QRect(432, 408, 105, 33);
+    QTest::newRow("Image1") << "Image1"
+                            << "accueil"
+                            << "" << QRect(240, 72, 283, 322);
 }
 
 void TestShell::welcomeWindowFollowsItsLayout()
