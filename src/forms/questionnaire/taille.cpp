@@ -1,4 +1,10 @@
 #include "taille.h"
+#include "questions.h"
+
+#include "app/windows.h"
+#include "forms/welcome/accueil.h"
+
+#include <array>
 
 ui::WindowDef tailleDefinition();
 
@@ -22,9 +28,34 @@ TailleForm::TailleForm() : ui::Window(tailleDefinition())
     onClick(immense, this, &TailleForm::immense_Click);
 }
 
-void TailleForm::bouton_suite_Click()
+void TailleForm::applyQuestion(int n)
 {
+    const questions::Question& question = questions::question(n);
+    const QString& sexe = app::accueil()->sexe;
+    const QString& sexerecherché = app::accueil()->sexerecherché;
+    // Row r, top to bottom; its partner element is r, its own element 0.
+    const std::array<const ui::ControlArray<ui::OptionButton>*, 6> rows{&nabot, &petit,     &moyen,
+                                                                        &grand, &Trèsgrand, &immense};
+
+    Titre->setCaption(question.title);
+    if (!question.launch.isEmpty())
+        bouton_suite->setCaption(question.launch);
+    Label1->setCaption(question.partnerHeading.of(sexerecherché));
+    Label2->setCaption(question.ownHeading.of(sexe));
+    for (int r = 1; r <= 6; ++r)
+        (*rows.at(r - 1))(r)->setCaption(question.row(r).of(sexerecherché));
+    for (int r = 1; r <= 6; ++r)
+        (*rows.at(r - 1))(0)->setCaption(question.row(r).of(sexe));
+    // The questionnaire starts with nothing selected; later questions keep the selections.
+    if (n == 1) {
+        for (int r = 1; r <= 6; ++r) {
+            (*rows.at(r - 1))(r)->setValue(false);
+            (*rows.at(r - 1))(0)->setValue(false);
+        }
+    }
 }
+
+void TailleForm::bouton_suite_Click() {}
 
 void TailleForm::Trèsgrand_Click(qint16 Index)
 {

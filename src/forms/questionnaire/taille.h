@@ -31,6 +31,11 @@ public:
     app::Integer RéponseTaille = 0;
     app::Integer coquetterie = app::vbFalse;
 
+    // Writes question n (1 to 7) of the question table into the window: title, the launch
+    // caption of the last question, headings, the partner captions, then the own captions;
+    // question 1 also clears every selection.
+    void applyQuestion(int n);
+
     void bouton_suite_Click();
     void Trèsgrand_Click(qint16 Index);
     void immense_Click(qint16 Index);

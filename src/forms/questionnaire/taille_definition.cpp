@@ -6,6 +6,7 @@ WindowDef tailleDefinition()
 {
     const Font title{"MS Sans Serif", 24, bold};
     const Font heading{"MS Sans Serif", 12, bold};
+    // clang-format off
     return {
         .name = "Taille",
         .caption = "tendrelia",
@@ -33,8 +34,13 @@ WindowDef tailleDefinition()
             {"nabot",        Kind::OptionButton, "Frame1", "Option1",   360,  240, 2895,  375,  1, {.element = 1}},
             {"Titre",        Kind::Label,        window,   "Label3",   3120,    0, 1545,  555, 17,
              {.font = title, .fore = Rgb{255, 0, 0}, .autoSize = true}},
-            {"Label2",       Kind::Label,        window,   "Votre Taille", 600, 480, 1380, 300, 16, {.font = heading}},
-            {"Label1",       Kind::Label,        window,   "Taille souhaitée", 4800, 840, 1905, 300, 0, {.font = heading}},
+            // The headings size themselves to their captions, so that both lines of the partner
+            // heading and the longest own heading read whole; they keep their left and top edges.
+            {"Label2",       Kind::Label,        window,   "Votre Taille", 600, 480, 1380, 300, 16,
+             {.font = heading, .autoSize = true}},
+            {"Label1",       Kind::Label,        window,   "Taille souhaitée", 4800, 840, 1905, 300, 0,
+             {.font = heading, .autoSize = true}},
         },
     };
+    // clang-format on
 }

@@ -1,0 +1,118 @@
+#include "questions.h"
+
+namespace questions {
+
+namespace {
+
+// Headings that read the same whoever is described.
+Variants same(const char* text)
+{
+    return {QString::fromUtf8(text), QString::fromUtf8(text)};
+}
+
+// "\r" is the line break of captions; several texts keep a trailing blank of their own.
+// clang-format off
+const std::array<Question, count>& table()
+{
+    static const std::array<Question, count> questions{{
+        {"Taille",
+         same("Taille souhaitée\rpour votre partenaire"),
+         same("Votre Taille"),
+         {{
+             // male                          female
+             {"Pygmée (< 1,50m)",              "Menuette (< 1,40m)"},
+             {"Courtelot (1,50m à 1,65 m) ",   "Petite (1,40m à 1,55 m) "},
+             {"Normal (1,65m à 1,75m)",        "Normale (1,55m à 1,65m)"},
+             {"Bel homme (1,75m à 1,85m)",     "Belle fille (1,65m à 1,75m)"},
+             {"Grand (1,85m à 2 m)",           "Top model (1,75m à 1,85m)"},
+             {"Basketteur (>2m)",              "Basketteuse (>1,85m)"},
+         }},
+         {}},
+        {"Poids",
+         same("Poids souhaité \rpour votre partenaire"),
+         same("Votre Poids "),
+         {{
+             {"Nabot (< 50kg)",                "Crevette (< 40 kg)"},
+             {"Léger(50 à 60 kg) ",            "Plume (40 à 50 kg) "},
+             {"Moyen (60 à 80 kg)",            "Moyenne (50 à 65 kg)"},
+             {"Solide(80 à 100kg)",            "Plantureuse (65 à 75kg)"},
+             {"Rugbyman(100 à 120kg)",         "Rondoline (75 à 90kg)"},
+             {"Sumo (>120 kg)",                "Baleine (>90 kg)"},
+         }},
+         {}},
+        {"Carrure",
+         same("Carrure souhaitée \rpour votre partenaire"),
+         same("Votre Carrure "),
+         {{
+             {"Gringalet",                     "Fil de fer"},
+             {"Manche de sucette ",            "Squelette "},
+             {"Moyen ",                        "Ligne haricot"},
+             {"Carré",                         "Belle fille"},
+             {"Armoire à glaces",              "Musclée"},
+             {"Gorille",                       "Déménageuse"},
+         }},
+         {}},
+        {"Quotient Intellectuel",
+         same("Q.I souhaité \rpour votre partenaire"),
+         same("Votre Q.I "),
+         {{
+             {"Q.I réduit à sa première lettre\r(Q.I de la Bite)",
+              "Q.I réduit à sa première lettre\r(Q.I de la Moule)"},
+             {"Q.I réduit à 2fois sa première lettre \r(dit aussi la praline)",
+              "Q.I réduit à 2fois sa première lettre \r(dit aussi la praline)"},
+             {"Double Q.I \r(Q.I de l'oiseau)", "Double Q.I \r(Q.I de la dinde)"},
+             {"Bidochon",                      "fan des \"feux de l'amour\""},
+             {"Intellectuel",                  "Lit et comprend \"Modes et travaux\""},
+             {"Cervelor",                      "Savantine"},
+         }},
+         {}},
+        {"Revenus",
+         same("Revenus souhaités \rpour votre partenaire"),
+         same("Vos Revenus "),
+         {{
+             {"S.D.F",                         "Femme au foyer"},
+             {"R.M.I",                         "R.M.I"},
+             {"S.M.I.G",                       "Caissière"},
+             {"Fonctionnaire",                 "Secrétaire"},
+             {"Cadre",                         "Assistante de direction"},
+             {"P.D.G",                         "P.D.G"},
+         }},
+         {}},
+        {"Age",
+         same("Age souhaité \rpour votre partenaire"),
+         same("Votre âge "),
+         {{
+             {"Gamin (18-25 ans)",             "Jeune fille(18-25 ans)"},
+             {"Jeune homme(25-35 ans)",        "Jeune femme(25-35 ans)"},
+             {"Force de l'âge (35-45 ans)",    "Femme accomplie(35-45 ans)"},
+             {"Démon de midi (45-55 ans)",     "Femme mûre(45-55 ans)"},
+             {"Age mûr (55-65 ans)",           "Grand-mère(55-65 ans)"},
+             {"Croulant (> 65 ans)",           "Mémère (> 65 ans)"},
+         }},
+         {}},
+        {"Atouts Sexuels",
+         {"Bite (en érection) souhaitée \rpour votre partenaire",
+          "Tour de poitrine souhaité \rpour votre partenaire"},
+         {"Votre Bite (en érection) ", "Votre tour de poitrine "},
+         {{
+             {"Avis de recherche(<2 cm )",     "Planche à repasser"},
+             {"Ridicule (2 à 8 cm)",           "Oeufs sur le plat"},
+             {"Bof ! (8 à 14 cm)",             "Demi pêches"},
+             {"Ahhhh ! (14 à 20 cm)",          "Demi melons"},
+             {"OOOHHHHH !(Zanfurio)",          "Demi pastèques"},
+             {"Ane (>30 cm)",                  "Pulpetta"},
+         }},
+         "Lancer la recherche"},
+    }};
+    return questions;
+}
+// clang-format on
+
+} // namespace
+
+const Question& question(int n)
+{
+    return table().at(n - 1);
+}
+
+} // namespace questions

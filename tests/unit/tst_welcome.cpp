@@ -1,0 +1,217 @@
+#include "fixture.h"
+#include "questionnaire_driver.h"
+#include "scripted_msgbox.h"
+
+#include "forms/questionnaire/taille.h"
+#include "forms/welcome/accueil.h"
+
+#include <QtTest>
+
+// The welcome window's check of the two answers and its hand-over to question 1.
+class TestWelcome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refusal_data();
+    void refusal();
+    void refusalsThenHandOver();
+    void handOver_data();
+    void handOver();
+    void writesInOrder();
+    void enterValidatesAtOnce();
+};
+
+namespace {
+
+const QString ownMissingPrompt =
+    QString::fromUtf8("    Veuillez sélectionner votre sexe !\r (Je ne vous ai pas dis de vous tripoter !)");
+const QString ownMissingTitle = QString::fromUtf8("Fiche Incomplète");
+const QString soughtMissingPrompt =
+    QString::fromUtf8("Je ne peux deviner ce que vous recherchez !\r(chacun fait ce qu'il veut avec son c...)");
+const QString soughtMissingTitle = QString::fromUtf8("Fiche incomplète");
+
+// Question 1's captions, rows 1 to 6.
+const QStringList maleSizes = {
+    QString::fromUtf8("Pygmée (< 1,50m)"),       QString::fromUtf8("Courtelot (1,50m à 1,65 m) "),
+    QString::fromUtf8("Normal (1,65m à 1,75m)"), QString::fromUtf8("Bel homme (1,75m à 1,85m)"),
+    QString::fromUtf8("Grand (1,85m à 2 m)"),    QString::fromUtf8("Basketteur (>2m)"),
+};
+const QStringList femaleSizes = {
+    QString::fromUtf8("Menuette (< 1,40m)"),        QString::fromUtf8("Petite (1,40m à 1,55 m) "),
+    QString::fromUtf8("Normale (1,55m à 1,65m)"),   QString::fromUtf8("Belle fille (1,65m à 1,75m)"),
+    QString::fromUtf8("Top model (1,75m à 1,85m)"), QString::fromUtf8("Basketteuse (>1,85m)"),
+};
+
+QStringList captions(TailleForm* taille, bool partner)
+{
+    QStringList result;
+    for (int r = 1; r <= 6; ++r)
+        result.append(driver::row(taille, r, partner)->caption());
+    return result;
+}
+
+} // namespace
+
+void TestWelcome::refusal_data()
+{
+    // Which of Homme, Femme, Homme2, Femme2 the user selects before clicking "Suite...".
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("nothing") << "" << ownMissingPrompt << ownMissingTitle;
+    QTest::newRow("sought man only") << "Homme2" << ownMissingPrompt << ownMissingTitle;
+    QTest::newRow("sought woman only") << "Femme2" << ownMissingPrompt << ownMissingTitle;
+    QTest::newRow("man only") << "Homme" << soughtMissingPrompt << soughtMissingTitle;
+    QTest::newRow("woman only") << "Femme" << soughtMissingPrompt << soughtMissingTitle;
+}
+
+void TestWelcome::refusal()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    RunFixture run;
+    ScriptedMsgBox box;
+    app::start();
+    AccueilForm* accueil = app::accueil();
+    if (!selected.isEmpty())
+        driver::pick(accueil->control<ui::OptionButton>(selected));
+    run.log.clear();
+
+    driver::click(accueil->Command1);
+
+    QCOMPARE(box.calls.size(), 1);
+    QCOMPARE(box.calls[0].prompt, prompt);
+    QCOMPARE(box.calls[0].style, 0);
+    QCOMPARE(box.calls[0].title, title);
+    QCOMPARE(accueil->Réponse, app::vbOK);
+    // The welcome window stays as it was: no window created, nothing recorded.
+    QCOMPARE(run.log, QStringList());
+    QVERIFY(accueil->isVisible());
+    QVERIFY(!app::Taille());
+    QCOMPARE(accueil->sexe, QString());
+    QCOMPARE(accueil->sexerecherché, QString());
+    for (const char* name : {"Homme", "Femme", "Homme2", "Femme2"})
+        QCOMPARE(accueil->control<ui::OptionButton>(name)->value(), selected == QLatin1String(name));
+}
+
+void TestWelcome::refusalsThenHandOver()
+{
+    RunFixture run;
+    ScriptedMsgBox box;
+    app::start();
+    AccueilForm* accueil = app::accueil();
+
+    driver::click(accueil->Command1);
+    driver::pick(accueil->Femme);
+    driver::click(accueil->Command1);
+    driver::click(accueil->Command1);
+    driver::pick(accueil->Homme2);
+    driver::click(accueil->Command1);
+
+    QCOMPARE(box.titles(), QStringList({ownMissingTitle, soughtMissingTitle, soughtMissingTitle}));
+    // Réponse keeps the O.K of the last refusal; the hand-over does not touch it.
+    QCOMPARE(accueil->Réponse, app::vbOK);
+    QCOMPARE(accueil->sexe, QStringLiteral("f"));
+    QCOMPARE(accueil->sexerecherché, QStringLiteral("h"));
+    QVERIFY(app::Taille());
+}
+
+void TestWelcome::handOver_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherché");
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QStringList>("partner");
+
+    QTest::newRow("man seeking a woman") << "h"
+                                         << "f" << maleSizes << femaleSizes;
+    QTest::newRow("woman seeking a man") << "f"
+                                         << "h" << femaleSizes << maleSizes;
+    QTest::newRow("man seeking a man") << "h"
+                                       << "h" << maleSizes << maleSizes;
+    QTest::newRow("woman seeking a woman") << "f"
+                                           << "f" << femaleSizes << femaleSizes;
+}
+
+void TestWelcome::handOver()
+{
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherché);
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, partner);
+    RunFixture run;
+    ScriptedMsgBox box;
+
+    driver::welcome(sexe, sexerecherché);
+
+    AccueilForm* accueil = app::accueil();
+    TailleForm* taille = app::Taille();
+    QVERIFY(box.calls.isEmpty());
+    QCOMPARE(accueil->Réponse, app::Integer(0));
+    QCOMPARE(accueil->sexe, sexe);
+    QCOMPARE(accueil->sexerecherché, sexerecherché);
+    QCOMPARE(run.log, QStringList({"create accueil", "show accueil", "hide accueil", "create Taille", "show Taille"}));
+    QVERIFY(!accueil->isVisible());
+    QVERIFY(taille->isVisible());
+
+    QCOMPARE(taille->Titre->caption(), QStringLiteral("Taille"));
+    QCOMPARE(taille->Label1->caption(), QString::fromUtf8("Taille souhaitée\rpour votre partenaire"));
+    QCOMPARE(taille->Label2->caption(), QStringLiteral("Votre Taille"));
+    QCOMPARE(captions(taille, true), partner);
+    QCOMPARE(captions(taille, false), own);
+    QCOMPARE(taille->bouton_suite->caption(), QStringLiteral("suite..."));
+    // The definition's row 3 is cleared in both frames: the user starts from nothing.
+    QCOMPARE(driver::selectedRow(taille, false), 0);
+    QCOMPARE(driver::selectedRow(taille, true), 0);
+    // The hidden welcome window keeps the user's answers.
+    QCOMPARE(accueil->Homme->value(), sexe == QLatin1String("h"));
+    QCOMPARE(accueil->Femme2->value(), sexerecherché == QLatin1String("f"));
+}
+
+void TestWelcome::writesInOrder()
+{
+    // At the moment the questionnaire is shown its title and headings are written, but its
+    // options still hold the definition's placeholders and selections: those come after.
+    RunFixture run;
+    ScriptedMsgBox box;
+    auto record = app::Registry::instance().observer;
+    QStringList atShow;
+    app::Registry::instance().observer = [&](app::Operation op, const QString& window) {
+        record(op, window);
+        if (op == app::Operation::Show && window == QLatin1String("Taille")) {
+            TailleForm* taille = app::Taille();
+            QVERIFY(!app::accueil()->isVisible());
+            atShow << taille->Titre->caption() << taille->Label1->caption() << taille->Label2->caption()
+                   << taille->nabot(1)->caption() << taille->immense(0)->caption()
+                   << QString::number(driver::selectedRow(taille, false))
+                   << QString::number(driver::selectedRow(taille, true));
+        }
+    };
+
+    driver::welcome("h", "f");
+
+    QCOMPARE(atShow, QStringList({"Taille", QString::fromUtf8("Taille souhaitée\rpour votre partenaire"),
+                                  "Votre Taille", "Option1", "Option5", "3", "3"}));
+    QCOMPARE(run.log, QStringList({"create accueil", "show accueil", "hide accueil", "create Taille", "show Taille"}));
+    QCOMPARE(driver::selectedRow(app::Taille(), false), 0);
+    QCOMPARE(driver::selectedRow(app::Taille(), true), 0);
+}
+
+void TestWelcome::enterValidatesAtOnce()
+{
+    // "Suite..." has the first focus: Enter right away refuses with the first box.
+    RunFixture run;
+    ScriptedMsgBox box;
+    app::start();
+    AccueilForm* accueil = app::accueil();
+    QVERIFY(QTest::qWaitForWindowActive(accueil));
+
+    QTest::keyClick(accueil->focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(box.titles(), QStringList({ownMissingTitle}));
+}
+
+TENDRELIA_TEST_MAIN(TestWelcome)
+#include "tst_welcome.moc"
