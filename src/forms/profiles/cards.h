@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/*
+ * The profile cards. Card 1 is the same for everyone; cards 2 and 3 come in four variants,
+ * by the user's own sex and the sex sought. Each card is a list of lines and, for cards 2
+ * and 3, the name of the picture box it shows.
+ */
+namespace cards {
+
+struct Card
+{
+    const char* picture;
+    QStringList lines;
+};
+
+struct Variant
+{
+    Card card2;
+    Card card3;
+};
+
+// The title of every card: this, then the card number.
+extern const QString title;
+
+extern const QStringList card1;
+
+extern const Variant manSeekingWoman;
+extern const Variant manSeekingMan;
+extern const Variant womanSeekingWoman;
+extern const Variant womanSeekingMan;
+
+// The lines of a card as one caption, a carriage return between them.
+QString text(const QStringList& lines);
+
+} // namespace cards
