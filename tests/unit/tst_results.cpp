@@ -1,0 +1,265 @@
+#include "fixture.h"
+
+#include "forms/profiles/fiche.h"
+#include "forms/results/resultats.h"
+#include "forms/welcome/accueil.h"
+
+#include <QtTest>
+
+#include <optional>
+
+using Handler = void (RésultatsForm::*)();
+
+// The tick handlers in the order the chain runs them.
+static const Handler chain[] = {
+    &RésultatsForm::Timer6_Timer, &RésultatsForm::Timer1_Timer, &RésultatsForm::Timer2_Timer,
+    &RésultatsForm::Timer3_Timer, &RésultatsForm::Timer4_Timer, &RésultatsForm::Timer5_Timer,
+};
+
+static const QStringList timerNames = {"Timer6", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"};
+static const QStringList shownNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
+static const QStringList pictureNames = {"mainf", "main",    "phoques", "gorille", "kitvibro",
+                                         "vibro", "poupeem", "Poupeef", "chevre"};
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void timers_data();
+    void timers();
+    void reveal_data();
+    void reveal();
+    void titleShrinksKeepingLeftEdge();
+    void enterWaitsForVoir();
+    void voirWritesCardOne_data();
+    void voirWritesCardOne();
+    void realTimersRevealOnce();
+
+private:
+    // The state the questionnaire leaves behind: the two sexes recorded, the results window
+    // created with its Label3 written.
+    RésultatsForm* openResults(const QString& sexe = "h", const QString& sexerecherché = "f");
+
+    std::optional<RunFixture> run;
+};
+
+void TestResults::init()
+{
+    run.emplace();
+}
+
+void TestResults::cleanup()
+{
+    run.reset();
+}
+
+RésultatsForm* TestResults::openResults(const QString& sexe, const QString& sexerecherché)
+{
+    AccueilForm* accueil = app::create<AccueilForm>();
+    accueil->sexe = sexe;
+    accueil->sexerecherché = sexerecherché;
+    RésultatsForm* w = app::create<RésultatsForm>();
+    w->Label3->setCaption("Peut-être êtes-vous trop exigeant?");
+    return w;
+}
+
+void TestResults::timers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Timer6") << "Timer6" << 2000 << true;
+    QTest::newRow("Timer1") << "Timer1" << 2000 << false;
+    QTest::newRow("Timer2") << "Timer2" << 2500 << false;
+    QTest::newRow("Timer3") << "Timer3" << 2500 << false;
+    QTest::newRow("Timer4") << "Timer4" << 2500 << false;
+    QTest::newRow("Timer5") << "Timer5" << 2500 << false;
+}
+
+void TestResults::timers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, interval);
+    QFETCH(bool, enabled);
+    RésultatsForm* w = openResults();
+    auto* timer = w->control<ui::Timer>(name);
+    QCOMPARE(timer->interval(), interval);
+    QCOMPARE(timer->enabled(), enabled);
+}
+
+void TestResults::reveal_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList searching = {"Label1"};
+    QTest::newRow("created") << 0 << "Timer6"
+                             << "RECHERCHE EN COURS" << searching;
+    QTest::newRow("Timer6 ticked") << 1 << "Timer1"
+                                   << "RECHERCHE EN COURS" << searching;
+    QTest::newRow("Timer1 ticked") << 2 << "Timer2"
+                                   << "RESULTATS" << QStringList{"Label1", "Label2"};
+    QTest::newRow("Timer2 ticked") << 3 << "Timer3"
+                                   << "RESULTATS" << QStringList{"Label1", "Label2", "Label3"};
+    QTest::newRow("Timer3 ticked") << 4 << "Timer4"
+                                   << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4"};
+    QTest::newRow("Timer4 ticked") << 5 << "Timer5"
+                                   << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"};
+    QTest::newRow("Timer5 ticked") << 6 << ""
+                                   << "RESULTATS"
+                                   << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
+}
+
+void TestResults::reveal()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, running);
+    QFETCH(QString, title);
+    QFETCH(QStringList, shown);
+    RésultatsForm* w = openResults();
+    for (int i = 0; i < ticks; ++i)
+        (w->*chain[i])();
+
+    for (const QString& name : timerNames)
+        QVERIFY2(w->control<ui::Timer>(name)->enabled() == (name == running), qPrintable(name));
+    for (const QString& name : shownNames)
+        QVERIFY2(w->control<QWidget>(name)->isVisibleTo(w) == shown.contains(name), qPrintable(name));
+    QCOMPARE(w->Label1->caption(), title);
+    // The reveal shows what the questionnaire wrote; it never rewrites it.
+    QCOMPARE(w->Label3->caption(), "Peut-être êtes-vous trop exigeant?");
+    QCOMPARE(app::Fiche(), nullptr);
+}
+
+void TestResults::titleShrinksKeepingLeftEdge()
+{
+    RésultatsForm* w = openResults();
+    const QRect searching = w->Label1->geometry();
+    QCOMPARE(searching.topLeft(), QPoint(72, 40));
+
+    w->Timer6_Timer();
+    w->Timer1_Timer();
+
+    const QRect results = w->Label1->geometry();
+    QCOMPARE(results.topLeft(), QPoint(72, 40));
+    QCOMPARE(results.size(), w->Label1->sizeHint());
+    QVERIFY2(results.width() < searching.width(), "the shorter title gives a narrower label");
+    QCOMPARE(results.height(), searching.height());
+}
+
+void TestResults::enterWaitsForVoir()
+{
+    RésultatsForm* w = openResults();
+    app::show(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->focusWidget(), nullptr);
+
+    for (int i = 0; i < 5; ++i) {
+        (w->*chain[i])();
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY2(!app::Fiche(), qPrintable(timerNames[i]));
+    }
+
+    w->Timer5_Timer();
+    QTest::keyClick(w, Qt::Key_Return);
+    QVERIFY(app::Fiche());
+    QCOMPARE(run->log.mid(run->log.indexOf("create Fiche")),
+             QStringList({"create Fiche", "show Fiche", "hide Résultats"}));
+}
+
+void TestResults::voirWritesCardOne_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherche");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("man seeking a woman") << "h"
+                                         << "f"
+                                         << "main";
+    QTest::newRow("man seeking a man") << "h"
+                                       << "h"
+                                       << "main";
+    QTest::newRow("woman seeking a woman") << "f"
+                                           << "f"
+                                           << "mainf";
+    QTest::newRow("woman seeking a man") << "f"
+                                         << "h"
+                                         << "mainf";
+}
+
+void TestResults::voirWritesCardOne()
+{
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherche);
+    QFETCH(QString, picture);
+    RésultatsForm* w = openResults(sexe, sexerecherche);
+    for (const Handler& tick : chain)
+        (w->*tick)();
+    app::show(w);
+
+    // What the profile window holds at the moment it is shown.
+    struct Snapshot
+    {
+        QString title;
+        QString text;
+        int numero = 0;
+        QStringList pictures;
+    };
+    std::optional<Snapshot> atShow;
+    auto& registry = app::Registry::instance();
+    auto record = registry.observer;
+    registry.observer = [&atShow, record](app::Operation op, const QString& window) {
+        if (op == app::Operation::Show && window == "Fiche") {
+            FicheForm* f = app::Fiche();
+            Snapshot s{f->Label1->caption(), f->Label2->caption(), f->numero, {}};
+            for (const QString& name : pictureNames) {
+                if (f->control<ui::PictureBox>(name)->isVisibleTo(f))
+                    s.pictures.append(name);
+            }
+            atShow = s;
+        }
+        record(op, window);
+    };
+
+    w->voir->click();
+
+    QVERIFY(atShow);
+    QCOMPARE(atShow->title, "Fiche N° 1");
+    QCOMPARE(atShow->text, "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\r"
+                           "Votre main reste votre partenaire la plus fidèle !");
+    QCOMPARE(atShow->numero, 1);
+    QCOMPARE(atShow->pictures, QStringList{picture});
+
+    QCOMPARE(run->log, QStringList({"create accueil", "create Résultats", "show Résultats", "create Fiche",
+                                    "show Fiche", "hide Résultats"}));
+    QVERIFY(app::Fiche()->isVisible());
+    QCOMPARE(app::Résultats(), w);
+    QVERIFY(w->isHidden());
+    for (const QString& name : timerNames)
+        QVERIFY2(!w->control<ui::Timer>(name)->enabled(), qPrintable(name));
+}
+
+void TestResults::realTimersRevealOnce()
+{
+    RésultatsForm* w = openResults();
+    QStringList ticks;
+    for (const QString& name : timerNames)
+        connect(w->control<ui::Timer>(name), &QTimer::timeout, this, [&ticks, name] { ticks.append(name); });
+    app::show(w);
+
+    // Fourteen seconds nominal; a slow machine only takes longer.
+    QTRY_VERIFY_WITH_TIMEOUT(w->voir->isVisible(), 60000);
+
+    QCOMPARE(ticks, timerNames);
+    for (const QString& name : timerNames)
+        QVERIFY2(!w->control<ui::Timer>(name)->enabled(), qPrintable(name));
+    for (const QString& name : shownNames)
+        QVERIFY2(w->control<QWidget>(name)->isVisible(), qPrintable(name));
+    QCOMPARE(w->Label1->caption(), "RESULTATS");
+    QCOMPARE(app::Fiche(), nullptr);
+}
+
+TENDRELIA_TEST_MAIN(TestResults)
+#include "tst_results.moc"
