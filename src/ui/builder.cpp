@@ -106,8 +106,13 @@ void build(Window& window, const WindowDef& d)
         object->setObjectName(c.other.element < 0
                                   ? QString::fromUtf8(c.name)
                                   : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name)).arg(c.other.element));
-        if (auto* w = qobject_cast<QWidget*>(object); w && !c.other.visible)
-            w->hide();
+        if (auto* w = qobject_cast<QWidget*>(object)) {
+            // The layouts stack each control under the ones listed before it: where two
+            // rectangles overlap, the earlier control is the one seen (and hit by the mouse).
+            w->lower();
+            if (!c.other.visible)
+                w->hide();
+        }
         window.add(c, object);
     }
 
