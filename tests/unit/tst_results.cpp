@@ -33,6 +33,7 @@ private slots:
     void reveal_data();
     void reveal();
     void titleShrinksKeepingLeftEdge();
+    void verdictLeavesQuestionUncovered();
     void enterWaitsForVoir();
     void voirWritesCardOne_data();
     void voirWritesCardOne();
@@ -148,6 +149,17 @@ void TestResults::titleShrinksKeepingLeftEdge()
     QCOMPARE(results.size(), w->Label1->sizeHint());
     QVERIFY2(results.width() < searching.width(), "the shorter title gives a narrower label");
     QCOMPARE(results.height(), searching.height());
+}
+
+void TestResults::verdictLeavesQuestionUncovered()
+{
+    RésultatsForm* w = openResults();
+    for (const Handler& tick : chain)
+        (w->*tick)();
+    // The verdict's rectangle reaches into the question below it: the question must stay on top.
+    const QPoint overlap(w->Label3->x() + 10, w->Label3->y() + 2);
+    QVERIFY(w->Label2->geometry().contains(overlap));
+    QCOMPARE(w->childAt(overlap), w->Label3);
 }
 
 void TestResults::enterWaitsForVoir()
