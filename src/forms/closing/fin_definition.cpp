@@ -4,6 +4,7 @@ using namespace ui;
 
 WindowDef finDefinition()
 {
+    // clang-format off
     return {
         .name = "FIN",
         .caption = " ",
@@ -27,4 +28,5 @@ WindowDef finDefinition()
              "e-mail à l'adresse suivante :",                                                   720,  840, 5175, 615, 0},
         },
     };
+    // clang-format on
 }

@@ -6,6 +6,7 @@ WindowDef ficheDefinition()
 {
     const Font text{"MS Sans Serif", 9.75, bold};
     const Font title{"MS Sans Serif", 18, bold};
+    // clang-format off
     return {
         .name = "Fiche",
         .caption = "Fiches",
@@ -50,4 +51,5 @@ WindowDef ficheDefinition()
              {.font = title, .fore = Rgb{0, 0, 255}, .align = Align::Centre, .autoSize = true}},
         },
     };
+    // clang-format on
 }

@@ -8,6 +8,7 @@ WindowDef résultatsDefinition()
     const Font text{"MS Sans Serif", 12, bold};
     const Font title{"MS Sans Serif", 24, bold};
     const Font verdict{"MS Sans Serif", 13.5, regular};
+    // clang-format off
     return {
         .name = "Résultats",
         .caption = "Résultats",
@@ -49,4 +50,5 @@ WindowDef résultatsDefinition()
              {.visible = false, .font = verdict}},
         },
     };
+    // clang-format on
 }
