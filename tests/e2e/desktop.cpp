@@ -1,0 +1,272 @@
+#include "desktop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+#ifndef E2E_OPENBOX_RC
+#error "E2E_OPENBOX_RC: the window manager's configuration, set by the build"
+#endif
+
+namespace e2e {
+
+namespace {
+
+constexpr int toolTimeoutMs = 15000;
+
+void stop(std::unique_ptr<QProcess>& process)
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    process.reset();
+}
+
+// xprop, run in the C locale, writes each byte above 127 as \ooo and escapes quotes.
+QString unquote(const QString& quoted)
+{
+    QByteArray bytes;
+    const QByteArray in = quoted.toLatin1();
+    for (int i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\' || i + 1 >= in.size()) {
+            bytes += in[i];
+            continue;
+        }
+        if (i + 3 < in.size() && in[i + 1] >= '0' && in[i + 1] <= '7') {
+            bytes += static_cast<char>(in.mid(i + 1, 3).toInt(nullptr, 8));
+            i += 3;
+        } else {
+            bytes += in[++i];
+        }
+    }
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+QString ScreenWindow::describe() const
+{
+    return QStringLiteral("%1 \"%2\" %3x%4+%5+%6%7")
+        .arg(QString::number(id, 16), title)
+        .arg(client.width())
+        .arg(client.height())
+        .arg(client.x())
+        .arg(client.y())
+        .arg(dialog ? QStringLiteral(" (message box)") : QString());
+}
+
+void dieWithParent(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, pollMs);
+        QThread::msleep(static_cast<unsigned long>(pollMs));
+    }
+}
+
+Desktop::Desktop() = default;
+
+Desktop::~Desktop()
+{
+    stop(m_windowManager);
+    stop(m_server);
+}
+
+bool Desktop::start(QString* error)
+{
+    // The server tells its display number on the descriptor given: here its own output.
+    m_server = std::make_unique<QProcess>();
+    m_server->setProcessChannelMode(QProcess::SeparateChannels);
+    dieWithParent(*m_server);
+    m_server->start(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_server->waitForStarted(10000)) {
+        *error = QStringLiteral("Xvfb does not start: ") + m_server->errorString();
+        return false;
+    }
+    QByteArray number;
+    QDeadlineTimer deadline(20000);
+    while (!number.contains('\n') && !deadline.hasExpired() && m_server->state() == QProcess::Running) {
+        m_server->waitForReadyRead(200);
+        number += m_server->readAllStandardOutput();
+    }
+    bool ok = false;
+    const int n = number.trimmed().toInt(&ok);
+    if (!ok) {
+        *error =
+            QStringLiteral("Xvfb gave no display number: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+        return false;
+    }
+    m_display = QStringLiteral(":%1").arg(n);
+
+    m_windowManager = std::make_unique<QProcess>();
+    m_windowManager->setProcessEnvironment(environment());
+    m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
+    dieWithParent(*m_windowManager);
+    m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"),
+                                                       QStringLiteral(E2E_OPENBOX_RC)});
+    if (!m_windowManager->waitForStarted(10000)) {
+        *error = QStringLiteral("openbox does not start: ") + m_windowManager->errorString();
+        return false;
+    }
+    // The window manager is at work once it has announced itself on the root window.
+    const bool managing = waitUntil(
+        [this] {
+            return tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains("window id");
+        },
+        20000);
+    if (!managing) {
+        *error = QStringLiteral("openbox does not manage the display: ") +
+                 QString::fromLocal8Bit(m_windowManager->readAll());
+        return false;
+    }
+    return true;
+}
+
+QProcessEnvironment Desktop::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+QByteArray Desktop::tool(const QString& program, const QStringList& arguments, int* exitCode) const
+{
+    QProcess p;
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    dieWithParent(p);
+    p.start(program, arguments);
+    if (!p.waitForFinished(toolTimeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        if (exitCode)
+            *exitCode = -1;
+        return {};
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return p.readAllStandardOutput();
+}
+
+std::vector<ScreenWindow> Desktop::windows(qint64 pid) const
+{
+    std::vector<ScreenWindow> result;
+    const QByteArray ids = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                            QStringLiteral("--pid"), QString::number(pid)});
+    static const QRegularExpression number(QStringLiteral(":\\s*(-?\\d+)"));
+    for (const QByteArray& line : ids.split('\n')) {
+        bool ok = false;
+        const quint64 id = line.trimmed().toULongLong(&ok);
+        if (!ok)
+            continue;
+        ScreenWindow w;
+        w.id = id;
+        const QString info =
+            QString::fromLatin1(tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)}));
+        if (!info.contains(QLatin1String("IsViewable")))
+            continue; // unmapped since the search
+        int x = 0, y = 0, width = 0, height = 0;
+        for (const QString& l : info.split(QLatin1Char('\n'))) {
+            const auto m = number.match(l);
+            if (!m.hasMatch())
+                continue;
+            const int v = m.captured(1).toInt();
+            if (l.contains(QLatin1String("Absolute upper-left X")))
+                x = v;
+            else if (l.contains(QLatin1String("Absolute upper-left Y")))
+                y = v;
+            else if (l.trimmed().startsWith(QLatin1String("Width")))
+                width = v;
+            else if (l.trimmed().startsWith(QLatin1String("Height")))
+                height = v;
+        }
+        w.client = QRect(x, y, width, height);
+
+        const QString props = QString::fromLatin1(
+            tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QStringLiteral("-notype"),
+                                           QStringLiteral("_NET_WM_NAME"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                                           QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("WM_TRANSIENT_FOR")}));
+        for (const QString& l : props.split(QLatin1Char('\n'))) {
+            if (l.startsWith(QLatin1String("_NET_WM_NAME = \"")) && l.endsWith(QLatin1Char('"'))) {
+                w.title = unquote(l.mid(16, l.size() - 17));
+            } else if (l.startsWith(QLatin1String("_NET_WM_WINDOW_TYPE = "))) {
+                w.dialog = l.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG"));
+            } else if (l.startsWith(QLatin1String("_NET_FRAME_EXTENTS = "))) {
+                const QStringList v = l.mid(21).split(QLatin1Char(','));
+                if (v.size() == 4)
+                    w.frame = QMargins(v[0].trimmed().toInt(), v[2].trimmed().toInt(), v[1].trimmed().toInt(),
+                                       v[3].trimmed().toInt());
+            } else if (l.startsWith(QLatin1String("WM_TRANSIENT_FOR")) && l.contains(QLatin1Char('#'))) {
+                QString hex = l.section(QLatin1Char('#'), 1).trimmed();
+                if (hex.startsWith(QLatin1String("0x")))
+                    hex = hex.mid(2);
+                w.transientFor = hex.toULongLong(nullptr, 16);
+            }
+        }
+        if (w.transientFor)
+            w.dialog = true;
+        result.push_back(w);
+    }
+    return result;
+}
+
+quint64 Desktop::activeWindow() const
+{
+    return tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+}
+
+QImage Desktop::screenshot() const
+{
+    const QByteArray png =
+        tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+void Desktop::click(QPoint screen) const
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+                                     QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::key(const QString& keys) const
+{
+    tool(QStringLiteral("xdotool"),
+         QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys.split(QLatin1Char(' ')));
+}
+
+void Desktop::resize(quint64 window, QSize size) const
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QStringLiteral("--sync"), QString::number(window),
+                                     QString::number(size.width()), QString::number(size.height())});
+}
+
+} // namespace e2e
