@@ -1,4 +1,9 @@
 #include "fiche.h"
+#include "cards.h"
+
+#include "app/windows.h"
+#include "forms/closing/fin.h"
+#include "forms/welcome/accueil.h"
 
 ui::WindowDef ficheDefinition();
 
@@ -22,4 +27,38 @@ FicheForm::FicheForm() : ui::Window(ficheDefinition())
 
 void FicheForm::suite_Click()
 {
+    numero = numero + 1;
+    main->setVisible(false);
+    mainf->setVisible(false);
+    if (numero == 3)
+        suite->setCaption("fin");
+    if (numero == 4) {
+        app::create<FINForm>();
+        app::hide(this);
+        app::show(app::FIN());
+    }
+    // Past card 3 the window is hidden: the caption takes the number 4 unseen and no card matches.
+    Label1->setCaption(cards::title + QString::number(numero));
+
+    const cards::Variant* variant;
+    if (app::accueil()->sexe == "h") {
+        if (app::accueil()->sexerecherché == "f")
+            variant = &cards::manSeekingWoman;
+        else
+            variant = &cards::manSeekingMan;
+    } else {
+        if (app::accueil()->sexerecherché == "f")
+            variant = &cards::womanSeekingWoman;
+        else
+            variant = &cards::womanSeekingMan;
+    }
+    if (numero == 2) {
+        control<ui::PictureBox>(variant->card2.picture)->setVisible(true);
+        Label2->setCaption(cards::text(variant->card2.lines));
+    }
+    if (numero == 3) {
+        control<ui::PictureBox>(variant->card2.picture)->setVisible(false);
+        control<ui::PictureBox>(variant->card3.picture)->setVisible(true);
+        Label2->setCaption(cards::text(variant->card3.lines));
+    }
 }

@@ -1,0 +1,252 @@
+#include "fixture.h"
+
+#include "forms/closing/fin.h"
+#include "forms/profiles/fiche.h"
+#include "forms/results/resultats.h"
+#include "forms/welcome/accueil.h"
+
+#include <QtTest>
+
+#include <optional>
+
+static const QStringList pictureNames = {"mainf", "main",    "phoques", "gorille", "kitvibro",
+                                         "vibro", "poupeem", "Poupeef", "chevre"};
+
+static const QString cardOne = "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\r"
+                               "Votre main reste votre partenaire la plus fidèle !";
+
+class TestCards : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void picturesHiddenAtTheirRectangles_data();
+    void picturesHiddenAtTheirRectangles();
+    void titleGrowsToTheRight();
+    void cards_data();
+    void cards();
+    void enterShowsTheNextCard();
+    void buttonStaysAboveTheWidestPicture();
+
+private:
+    // Card 1 on show, as the results window leaves it.
+    FicheForm* openCards(const QString& sexe, const QString& sexerecherché);
+    static QStringList shownPictures(FicheForm* f);
+
+    std::optional<RunFixture> run;
+};
+
+void TestCards::init()
+{
+    run.emplace();
+}
+
+void TestCards::cleanup()
+{
+    run.reset();
+}
+
+FicheForm* TestCards::openCards(const QString& sexe, const QString& sexerecherché)
+{
+    AccueilForm* accueil = app::create<AccueilForm>();
+    accueil->sexe = sexe;
+    accueil->sexerecherché = sexerecherché;
+    app::create<RésultatsForm>()->voir_Click();
+    return app::Fiche();
+}
+
+QStringList TestCards::shownPictures(FicheForm* f)
+{
+    QStringList shown;
+    for (const QString& name : pictureNames) {
+        if (f->control<ui::PictureBox>(name)->isVisibleTo(f))
+            shown.append(name);
+    }
+    return shown;
+}
+
+void TestCards::picturesHiddenAtTheirRectangles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rectangle"); // pixels
+    QTest::newRow("mainf") << "mainf" << QRect(112, 160, 305, 263);
+    QTest::newRow("main") << "main" << QRect(112, 160, 305, 263);
+    QTest::newRow("phoques") << "phoques" << QRect(168, 176, 205, 200);
+    QTest::newRow("gorille") << "gorille" << QRect(56, 176, 426, 284);
+    QTest::newRow("kitvibro") << "kitvibro" << QRect(168, 176, 202, 300);
+    QTest::newRow("vibro") << "vibro" << QRect(200, 176, 124, 300);
+    QTest::newRow("poupeem") << "poupeem" << QRect(280, 192, 82, 228);
+    QTest::newRow("Poupeef") << "Poupeef" << QRect(184, 192, 75, 223);
+    QTest::newRow("chevre") << "chevre" << QRect(128, 224, 250, 194);
+}
+
+void TestCards::picturesHiddenAtTheirRectangles()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rectangle);
+    FicheForm* f = app::create<FicheForm>();
+    auto* box = f->control<ui::PictureBox>(name);
+    QVERIFY(!box->isVisibleTo(f));
+    QCOMPARE(box->geometry(), rectangle);
+    // Unscaled: the box is exactly as large as its picture.
+    QCOMPARE(box->pixmap().size(), rectangle.size());
+}
+
+void TestCards::titleGrowsToTheRight()
+{
+    FicheForm* f = openCards("h", "f");
+    const QRect card = f->Label1->geometry();
+    QCOMPARE(card.topLeft(), QPoint(200, 0));
+    QCOMPARE(card.size(), f->Label1->sizeHint());
+    // Stored 1680 twips wide for "FICHE N°": the longer title widens it to the right.
+    QVERIFY2(card.width() > 112, qPrintable(QString::number(card.width())));
+}
+
+void TestCards::cards_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherche");
+    QTest::addColumn<QString>("picture1");
+    QTest::addColumn<QString>("picture2");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("picture3");
+    QTest::addColumn<QString>("text3");
+
+    QTest::newRow("man seeking a woman") << "h"
+                                         << "f"
+                                         << "main"
+                                         << "Poupeef"
+                                         << "Relativement facile à trouver dans tout bon sex-shop\r"
+                                            "Necessite une mise de fond de quelques centaines de francs\r"
+                                            "Excellent pour travailler le souffle\r"
+                                            "Toujours disponible (n'a jamais mal à la tête)\r"
+                                            "Accepte toutes les fantaisies !"
+                                         << "chevre"
+                                         << "Plus difficile à trouver (necessite un déplacement en province)\r"
+                                            "Avantages :  douce, Ne se plaint jamais d'avoir mal à la tête\r"
+                                            "Ajoute un peu d'exotisme aux relations\r"
+                                            "Associe l'air pur, et le bon lait frais";
+
+    QTest::newRow("man seeking a man") << "h"
+                                       << "h"
+                                       << "main"
+                                       << "poupeem"
+                                       << "Relativement facile à trouver dans tout bon sex-shop\r"
+                                          "Necessite une mise de fond de quelques centaines de francs\r"
+                                          "Excellent pour travailler le souffle\r"
+                                          "Toujours bien rasé\r"
+                                          "Accepte toutes les fantaisies !"
+                                       << "phoques"
+                                       << "Plus difficile à trouver (necessite un déplacement en province ou en zoo)\r"
+                                          "Avantages :  doux, joueur, dynamique\r"
+                                          "Ajoute un peu de fantaisie aux relations\r"
+                                          "Associe l'air pur, et la natation";
+
+    QTest::newRow("woman seeking a woman") << "f"
+                                           << "f"
+                                           << "mainf"
+                                           << "kitvibro"
+                                           << "Relativement facile à trouver dans tout bon sex-shop\r"
+                                              "Necessite une mise de fond de quelques centaines de francs\r"
+                                              "Amusant, développe le sens du bricolage (Notice complète fournie)\r"
+                                              "Toujours disponible (n'a jamais mal à la tête)\r"
+                                              "Accepte toutes les fantaisies !"
+                                           << "chevre"
+                                           << "Plus difficile à trouver (necessite un déplacement en province)\r"
+                                              "Avantages :  douce, Se laisse peigner et coiffer\r"
+                                              "Friande de sel, sa langue vous emmenera au 7ème ciel\r"
+                                              "Associe l'air pur, et le bon lait frais";
+
+    QTest::newRow("woman seeking a man")
+        << "f"
+        << "h"
+        << "mainf"
+        << "vibro"
+        << "Relativement facile à trouver dans tout bon sex-shop\r"
+           "Necessite une mise de fond de quelques dixaines de francs\r"
+           "Sentations stimulantes\r"
+           "Toujours disponible au fond du sac à main\r"
+           "Ne pisse pas à coté de la lunette des WC"
+        << "gorille"
+        << "Plus difficile à trouver (necessite un déplacement au zoo ou à l'étranger)\r"
+           "Avantages :Musclé, protecteur, avec lui personne ne vous importune !\r"
+           "Ajoute un peu d'exotisme aux relations\r"
+           "Inconvenient: polygame, jalouses s'abstenir !";
+}
+
+void TestCards::cards()
+{
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherche);
+    QFETCH(QString, picture1);
+    QFETCH(QString, picture2);
+    QFETCH(QString, text2);
+    QFETCH(QString, picture3);
+    QFETCH(QString, text3);
+    FicheForm* f = openCards(sexe, sexerecherche);
+
+    QCOMPARE(f->numero, 1);
+    QCOMPARE(f->Label1->caption(), "Fiche N° 1");
+    QCOMPARE(f->Label2->caption(), cardOne);
+    QCOMPARE(shownPictures(f), QStringList{picture1});
+    QCOMPARE(f->suite->caption(), "Fiche Suivante");
+
+    f->suite->click();
+    QCOMPARE(f->numero, 2);
+    QCOMPARE(f->Label1->caption(), "Fiche N° 2");
+    QCOMPARE(f->Label2->caption(), text2);
+    QCOMPARE(shownPictures(f), QStringList{picture2});
+    QCOMPARE(f->suite->caption(), "Fiche Suivante");
+    QVERIFY(f->isVisible());
+
+    f->suite->click();
+    QCOMPARE(f->numero, 3);
+    QCOMPARE(f->Label1->caption(), "Fiche N° 3");
+    QCOMPARE(f->Label2->caption(), text3);
+    QCOMPARE(shownPictures(f), QStringList{picture3});
+    QCOMPARE(f->suite->caption(), "fin");
+    QVERIFY(f->isVisible());
+    QCOMPARE(app::FIN(), nullptr);
+
+    const qsizetype before = run->log.size();
+    f->suite->click();
+    QCOMPARE(f->numero, 4);
+    // The profile window goes first, then the closing window appears; no fourth card.
+    QCOMPARE(run->log.mid(before), QStringList({"create FIN", "hide Fiche", "show FIN"}));
+    QVERIFY(f->isHidden());
+    QVERIFY(app::FIN()->isVisible());
+    QCOMPARE(f->Label2->caption(), text3);
+    QCOMPARE(shownPictures(f), QStringList{picture3});
+    QCOMPARE(run->ends, 0);
+}
+
+void TestCards::enterShowsTheNextCard()
+{
+    FicheForm* f = openCards("f", "h");
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QCOMPARE(f->focusWidget(), f->suite);
+
+    QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+    QCOMPARE(f->numero, 2);
+    QCOMPARE(shownPictures(f), QStringList{"vibro"});
+    QTest::keyClick(f->focusWidget(), Qt::Key_Enter);
+    QCOMPARE(f->numero, 3);
+    QCOMPARE(shownPictures(f), QStringList{"gorille"});
+}
+
+void TestCards::buttonStaysAboveTheWidestPicture()
+{
+    FicheForm* f = openCards("f", "h");
+    f->suite_Click();
+    f->suite_Click();
+    QCOMPARE(shownPictures(f), QStringList{"gorille"});
+    // The gorilla reaches under the push button; the button must stay whole and clickable.
+    const QRect overlap = f->gorille->geometry() & f->suite->geometry();
+    QVERIFY(!overlap.isEmpty());
+    QCOMPARE(f->childAt(overlap.center()), f->suite);
+}
+
+TENDRELIA_TEST_MAIN(TestCards)
+#include "tst_cards.moc"
