@@ -1,5 +1,7 @@
 #include "fin.h"
 
+#include "app/windows.h"
+
 ui::WindowDef finDefinition();
 
 FINForm::FINForm() : ui::Window(finDefinition())
@@ -13,6 +15,9 @@ FINForm::FINForm() : ui::Window(finDefinition())
     connect(Command1, &QPushButton::clicked, this, &FINForm::Command1_Click);
 }
 
+// The close button of this window ends the program too: the shell answers every close
+// request by ending it.
 void FINForm::Command1_Click()
 {
+    app::end();
 }
