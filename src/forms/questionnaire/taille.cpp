@@ -1,12 +1,24 @@
 #include "taille.h"
 #include "questions.h"
 
+#include "app/msgbox.h"
 #include "app/windows.h"
+#include "forms/results/resultats.h"
 #include "forms/welcome/accueil.h"
 
 #include <array>
 
 ui::WindowDef tailleDefinition();
+
+namespace {
+
+// The teasing box at the age question, and what the results window is told.
+const char* const coquetteriePrompt =
+    "Allons Madame, pas de coquetterie !\rCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel...";
+const char* const exigeante = "Peut-être êtes-vous trop exigeante?";
+const char* const exigeant = "Peut-être êtes-vous trop exigeant?";
+
+} // namespace
 
 TailleForm::TailleForm() : ui::Window(tailleDefinition())
 {
@@ -55,7 +67,40 @@ void TailleForm::applyQuestion(int n)
     }
 }
 
-void TailleForm::bouton_suite_Click() {}
+void TailleForm::bouton_suite_Click()
+{
+    // The title on screen is the question; it is read once, before this click changes it.
+    const QString titre = Titre->caption();
+    const QString& sexe = app::accueil()->sexe;
+
+    if (titre == questions::question(1).title) {
+        applyQuestion(2);
+    } else if (titre == questions::question(2).title) {
+        applyQuestion(3);
+    } else if (titre == questions::question(3).title) {
+        applyQuestion(4);
+    } else if (titre == questions::question(4).title) {
+        applyQuestion(5);
+    } else if (titre == questions::question(5).title) {
+        applyQuestion(6);
+        coquetterie = app::vbTrue;
+    } else if (titre == questions::question(6).title) {
+        if (sexe == QLatin1String("f") && coquetterie == app::vbTrue) {
+            coquetterie = app::vbFalse;
+            RéponseTaille = app::MsgBox(coquetteriePrompt, 0, QString());
+        } else {
+            applyQuestion(7);
+        }
+    } else if (titre == questions::question(7).title) {
+        auto* Résultats = app::create<RésultatsForm>();
+        if (sexe == QLatin1String("f"))
+            Résultats->Label3->setCaption(exigeante);
+        else
+            Résultats->Label3->setCaption(exigeant);
+        app::show(Résultats);
+        app::hide(this);
+    }
+}
 
 void TailleForm::Trèsgrand_Click(qint16 Index)
 {

@@ -1,0 +1,222 @@
+#include "fixture.h"
+#include "questionnaire_driver.h"
+#include "scripted_msgbox.h"
+
+#include "forms/questionnaire/taille.h"
+#include "forms/results/resultats.h"
+#include "forms/welcome/accueil.h"
+
+#include <QtTest>
+
+// The step engine of the questionnaire: one click of "suite..." per question, the teasing box
+// for a woman at the age question, and the hand-over to the results window.
+class TestSequence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void run_data();
+    void run();
+    void teasingLeavesQuestionSix();
+    void selectionCarriesOver_data();
+    void selectionCarriesOver();
+    void unknownTitleDoesNothing();
+    void enterMovesOn();
+};
+
+namespace {
+
+const QString teasingPrompt = QString::fromUtf8(
+    "Allons Madame, pas de coquetterie !\rCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel...");
+
+QString state(TailleForm* taille)
+{
+    return taille->Titre->caption() + QLatin1Char('/') + QString::number(taille->coquetterie);
+}
+
+} // namespace
+
+void TestSequence::run_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherché");
+    // Title on screen and coquetterie after each click but the last.
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<QString>("label3");
+
+    const QStringList man = {"Poids/0",   "Carrure/0", "Quotient Intellectuel/0",
+                             "Revenus/0", "Age/-1",    "Atouts Sexuels/-1"};
+    const QStringList woman = {"Poids/0", "Carrure/0", "Quotient Intellectuel/0", "Revenus/0",
+                               "Age/-1",  "Age/0",     "Atouts Sexuels/0"};
+    const QString exigeant = QString::fromUtf8("Peut-être êtes-vous trop exigeant?");
+    const QString exigeante = QString::fromUtf8("Peut-être êtes-vous trop exigeante?");
+
+    QTest::newRow("man seeking a woman") << "h"
+                                         << "f" << man << 0 << exigeant;
+    QTest::newRow("man seeking a man") << "h"
+                                       << "h" << man << 0 << exigeant;
+    QTest::newRow("woman seeking a man") << "f"
+                                         << "h" << woman << 1 << exigeante;
+    QTest::newRow("woman seeking a woman") << "f"
+                                           << "f" << woman << 1 << exigeante;
+}
+
+void TestSequence::run()
+{
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherché);
+    QFETCH(QStringList, states);
+    QFETCH(int, boxes);
+    QFETCH(QString, label3);
+    RunFixture run;
+    ScriptedMsgBox box;
+    driver::welcome(sexe, sexerecherché);
+    TailleForm* taille = app::Taille();
+    run.log.clear();
+
+    QStringList seen;
+    for (int click = 0; click < states.size(); ++click) {
+        driver::click(taille->bouton_suite);
+        seen.append(state(taille));
+    }
+
+    QCOMPARE(seen, states);
+    QCOMPARE(taille->bouton_suite->caption(), QStringLiteral("Lancer la recherche"));
+    QCOMPARE(run.log, QStringList());
+    QCOMPARE(box.calls.size(), boxes);
+    if (boxes) {
+        QCOMPARE(box.calls[0].prompt, teasingPrompt);
+        QCOMPARE(box.calls[0].style, 0);
+        QCOMPARE(box.calls[0].title, QString());
+        QCOMPARE(taille->RéponseTaille, app::vbOK);
+    } else {
+        QCOMPARE(taille->RéponseTaille, app::Integer(0));
+    }
+
+    // One more click: results shown before the questionnaire is hidden, never destroyed.
+    driver::click(taille->bouton_suite);
+
+    QCOMPARE(run.log, QStringList({"create Résultats", "show Résultats", "hide Taille"}));
+    RésultatsForm* résultats = app::Résultats();
+    QVERIFY(résultats);
+    QCOMPARE(résultats->Label3->caption(), label3);
+    QVERIFY(!résultats->Label3->isVisibleTo(résultats));
+    QVERIFY(résultats->isVisible());
+    QVERIFY(!taille->isVisible());
+    QCOMPARE(app::Taille(), taille);
+    QCOMPARE(taille->Titre->caption(), QStringLiteral("Atouts Sexuels"));
+    QCOMPARE(box.calls.size(), boxes);
+}
+
+void TestSequence::teasingLeavesQuestionSix()
+{
+    RunFixture run;
+    ScriptedMsgBox box;
+    driver::welcome("f", "h");
+    TailleForm* taille = app::Taille();
+    driver::reach(6);
+    driver::pick(taille->Trèsgrand(0));
+    driver::pick(taille->nabot(1));
+    const QStringList before = {taille->Label1->caption(), taille->Label2->caption(), taille->immense(0)->caption(),
+                                taille->immense(6)->caption(), taille->bouton_suite->caption()};
+
+    driver::click(taille->bouton_suite);
+
+    QCOMPARE(box.titles(), QStringList({QString()}));
+    QCOMPARE(taille->Titre->caption(), QStringLiteral("Age"));
+    QCOMPARE(QStringList({taille->Label1->caption(), taille->Label2->caption(), taille->immense(0)->caption(),
+                          taille->immense(6)->caption(), taille->bouton_suite->caption()}),
+             before);
+    QCOMPARE(driver::selectedRow(taille, false), 5);
+    QCOMPARE(driver::selectedRow(taille, true), 1);
+
+    // Once only: the next click goes on, and nothing brings the box back.
+    driver::click(taille->bouton_suite);
+
+    QCOMPARE(taille->Titre->caption(), QStringLiteral("Atouts Sexuels"));
+    QCOMPARE(box.calls.size(), 1);
+}
+
+void TestSequence::selectionCarriesOver_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<int>("own");
+    QTest::addColumn<int>("partner");
+
+    QTest::newRow("row 3 in both frames") << "h" << 3 << 3;
+    QTest::newRow("nothing selected") << "h" << 0 << 0;
+    QTest::newRow("own row 6, partner row 1") << "f" << 6 << 1;
+    QTest::newRow("partner row 5 only") << "f" << 0 << 5;
+}
+
+void TestSequence::selectionCarriesOver()
+{
+    QFETCH(QString, sexe);
+    QFETCH(int, own);
+    QFETCH(int, partner);
+    RunFixture run;
+    ScriptedMsgBox box;
+    driver::welcome(sexe, "f");
+    TailleForm* taille = app::Taille();
+    if (own)
+        driver::pick(driver::row(taille, own, false));
+    if (partner)
+        driver::pick(driver::row(taille, partner, true));
+
+    QStringList seen;
+    while (!app::Résultats()) {
+        seen.append(QStringLiteral("%1 %2 %3")
+                        .arg(taille->Titre->caption())
+                        .arg(driver::selectedRow(taille, false))
+                        .arg(driver::selectedRow(taille, true)));
+        driver::click(taille->bouton_suite);
+    }
+
+    const QString rows = QStringLiteral(" %1 %2").arg(own).arg(partner);
+    QStringList expected = {"Taille", "Poids", "Carrure", "Quotient Intellectuel", "Revenus", "Age"};
+    if (sexe == QLatin1String("f"))
+        expected.append("Age");
+    expected.append("Atouts Sexuels");
+    for (QString& title : expected)
+        title += rows;
+    QCOMPARE(seen, expected);
+}
+
+void TestSequence::unknownTitleDoesNothing()
+{
+    RunFixture run;
+    ScriptedMsgBox box;
+    driver::welcome("f", "f");
+    TailleForm* taille = app::Taille();
+    driver::reach(6);
+    // Titles are compared exactly: a different case is no question of the table.
+    taille->Titre->setCaption(QStringLiteral("age"));
+    run.log.clear();
+
+    driver::click(taille->bouton_suite);
+
+    QCOMPARE(taille->Titre->caption(), QStringLiteral("age"));
+    QCOMPARE(taille->Label2->caption(), QString::fromUtf8("Votre âge "));
+    QCOMPARE(taille->coquetterie, app::vbTrue);
+    QVERIFY(box.calls.isEmpty());
+    QCOMPARE(run.log, QStringList());
+}
+
+void TestSequence::enterMovesOn()
+{
+    // Enter with the focus on an option button activates the default button "suite...".
+    RunFixture run;
+    ScriptedMsgBox box;
+    driver::welcome("h", "f");
+    TailleForm* taille = app::Taille();
+    QVERIFY(QTest::qWaitForWindowActive(taille));
+    QCOMPARE(taille->focusWidget(), taille->nabot(1));
+
+    QTest::keyClick(taille->nabot(1), Qt::Key_Return);
+
+    QCOMPARE(taille->Titre->caption(), QStringLiteral("Poids"));
+    QCOMPARE(driver::selectedRow(taille, true), 0);
+}
+
+TENDRELIA_TEST_MAIN(TestSequence)
+#include "tst_sequence.moc"
