@@ -12,9 +12,20 @@ ui::WindowDef tailleDefinition();
 
 namespace {
 
-// The teasing box at the age question, and what the results window is told.
+// What the questionnaire says in its message boxes, and what the results window is told.
 const char* const coquetteriePrompt =
     "Allons Madame, pas de coquetterie !\rCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel...";
+const char* const photoPrompt = "Une petite photo serait la bienvenue...";
+const char* const photoTitle = "Je veux voir !";
+const char* const prétentieuxPrompt = "N'êtes vous pas un peu prétentieux ?";
+const char* const humTitle = "HUM ! HUM !";
+const char* const rarePrompt = "Ce genre de mec est plutôt rare et demande une certaine habitude...";
+const char* const rareTitle = "ATTENTION !";
+const char* const bellePhotoPrompt = "Merci de bien vouloir envoyer une belle photo !";
+const char* const bellePhotoTitle = "C'est vrai?";
+const char* const bienPrétentieuxPrompt = " Ca me paraît bien prétentieux non ?";
+const char* const incrédulePrompt = "Merci de bien vouloir envoyer une photo, Je suis du genre incrédule";
+const char* const incréduleTitle = "PHOTO EXIGEE !";
 const char* const exigeante = "Peut-être êtes-vous trop exigeante?";
 const char* const exigeant = "Peut-être êtes-vous trop exigeant?";
 
@@ -104,10 +115,39 @@ void TailleForm::bouton_suite_Click()
 
 void TailleForm::Trèsgrand_Click(qint16 Index)
 {
-    Q_UNUSED(Index);
+    if (Titre->caption() != questions::question(7).title)
+        return;
+    if (Index != 0)
+        return;
+    if (app::accueil()->sexe == QLatin1String("f")) {
+        RéponseTaille = app::MsgBox(photoPrompt, 64, photoTitle);
+        return;
+    }
+    RéponseTaille = app::MsgBox(prétentieuxPrompt, 36, humTitle);
+    if (RéponseTaille == app::vbYes)
+        grand(0)->setValue(true);
 }
 
 void TailleForm::immense_Click(qint16 Index)
 {
-    Q_UNUSED(Index);
+    const QString& sexe = app::accueil()->sexe;
+    const QString& sexerecherché = app::accueil()->sexerecherché;
+
+    if (Titre->caption() != questions::question(7).title)
+        return;
+    if (Index == 6 && sexerecherché == QLatin1String("h")) {
+        RéponseTaille = app::MsgBox(rarePrompt, 48, rareTitle);
+        return;
+    }
+    if (sexe == QLatin1String("f")) {
+        RéponseTaille = app::MsgBox(bellePhotoPrompt, 64, bellePhotoTitle);
+        return;
+    }
+    if (sexe == QLatin1String("h") && Index == 0) {
+        RéponseTaille = app::MsgBox(bienPrétentieuxPrompt, 36, humTitle);
+        if (RéponseTaille == app::vbYes)
+            grand(0)->setValue(true);
+        else if (RéponseTaille == app::vbNo)
+            RéponseTaille = app::MsgBox(incrédulePrompt, 48, incréduleTitle);
+    }
 }

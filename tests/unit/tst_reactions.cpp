@@ -1,0 +1,306 @@
+#include "fixture.h"
+#include "questionnaire_driver.h"
+#include "scripted_msgbox.h"
+
+#include "forms/questionnaire/taille.h"
+#include "forms/welcome/accueil.h"
+
+#include <QtTest>
+
+// The answers back of rows 5 and 6 at the last question, picked as a user picks them.
+class TestReactions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reaction_data();
+    void reaction();
+    void noneBeforeLastQuestion_data();
+    void noneBeforeLastQuestion();
+    void everyPickReacts();
+    void carriedOverRunsNone();
+    void keyboardPicks();
+};
+
+namespace {
+
+const QString photoTitle = QStringLiteral("Je veux voir !");
+const QString photoPrompt = QStringLiteral("Une petite photo serait la bienvenue...");
+const QString humTitle = QStringLiteral("HUM ! HUM !");
+const QString prétentieuxPrompt = QString::fromUtf8("N'êtes vous pas un peu prétentieux ?");
+const QString bienPrétentieuxPrompt = QString::fromUtf8(" Ca me paraît bien prétentieux non ?");
+const QString rareTitle = QStringLiteral("ATTENTION !");
+const QString rarePrompt = QString::fromUtf8("Ce genre de mec est plutôt rare et demande une certaine habitude...");
+const QString vraiTitle = QStringLiteral("C'est vrai?");
+const QString vraiPrompt = QStringLiteral("Merci de bien vouloir envoyer une belle photo !");
+const QString incréduleTitle = QStringLiteral("PHOTO EXIGEE !");
+const QString incrédulePrompt = QStringLiteral("Merci de bien vouloir envoyer une photo, Je suis du genre incrédule");
+
+// The questionnaire at "Atouts Sexuels" for the given sexes, with every box so far forgotten.
+TailleForm* lastQuestion(ScriptedMsgBox& box, const QString& sexe, const QString& sexerecherché)
+{
+    driver::welcome(sexe, sexerecherché);
+    driver::reach(7);
+    box.calls.clear();
+    return app::Taille();
+}
+
+ui::OptionButton* button(TailleForm* taille, const QString& array, int element)
+{
+    return qobject_cast<ui::OptionButton*>(taille->find(array, element));
+}
+
+} // namespace
+
+void TestReactions::reaction_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherché");
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QList<int>>("answers");
+    // The boxes shown, in order.
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QList<int>>("styles");
+    QTest::addColumn<int>("réponse"); // RéponseTaille afterwards, where a box was shown
+    // Selected row of the own and of the partner frame afterwards.
+    QTest::addColumn<int>("own");
+    QTest::addColumn<int>("partner");
+
+    const QList<int> none;
+    const QList<int> yes = {app::vbYes};
+    const QList<int> no = {app::vbNo};
+
+    QTest::newRow("own 5, woman seeking a man") << "f"
+                                                << "h"
+                                                << "Trèsgrand" << 0 << none << QStringList{photoTitle}
+                                                << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
+    QTest::newRow("own 5, woman seeking a woman") << "f"
+                                                  << "f"
+                                                  << "Trèsgrand" << 0 << none << QStringList{photoTitle}
+                                                  << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
+    QTest::newRow("own 5, man seeking a woman, Yes") << "h"
+                                                     << "f"
+                                                     << "Trèsgrand" << 0 << yes << QStringList{humTitle}
+                                                     << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
+    QTest::newRow("own 5, man seeking a man, Yes") << "h"
+                                                   << "h"
+                                                   << "Trèsgrand" << 0 << yes << QStringList{humTitle}
+                                                   << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
+    QTest::newRow("own 5, man seeking a woman, No") << "h"
+                                                    << "f"
+                                                    << "Trèsgrand" << 0 << no << QStringList{humTitle}
+                                                    << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
+    QTest::newRow("own 5, man seeking a man, No") << "h"
+                                                  << "h"
+                                                  << "Trèsgrand" << 0 << no << QStringList{humTitle}
+                                                  << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
+
+    const char* const combinations[4][2] = {{"h", "f"}, {"f", "h"}, {"h", "h"}, {"f", "f"}};
+    for (const auto& sexes : combinations) {
+        QTest::addRow("partner 5, %s%s", sexes[0], sexes[1])
+            << sexes[0] << sexes[1] << "Trèsgrand" << 5 << none << QStringList() << QStringList() << QList<int>() << 0
+            << 0 << 5;
+    }
+
+    QTest::newRow("partner 6, man seeking a man")
+        << "h"
+        << "h"
+        << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
+    QTest::newRow("partner 6, woman seeking a man")
+        << "f"
+        << "h"
+        << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
+    QTest::newRow("partner 6, woman seeking a woman")
+        << "f"
+        << "f"
+        << "immense" << 6 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 0 << 6;
+    QTest::newRow("partner 6, man seeking a woman")
+        << "h"
+        << "f"
+        << "immense" << 6 << none << QStringList() << QStringList() << QList<int>() << 0 << 0 << 6;
+
+    QTest::newRow("own 6, woman seeking a man")
+        << "f"
+        << "h"
+        << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
+    QTest::newRow("own 6, woman seeking a woman")
+        << "f"
+        << "f"
+        << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
+    QTest::newRow("own 6, man seeking a woman, Yes")
+        << "h"
+        << "f"
+        << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6
+        << 4 << 0;
+    QTest::newRow("own 6, man seeking a man, Yes")
+        << "h"
+        << "h"
+        << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6
+        << 4 << 0;
+    QTest::newRow("own 6, man seeking a woman, No")
+        << "h"
+        << "f"
+        << "immense" << 0 << no << QStringList{humTitle, incréduleTitle}
+        << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
+    QTest::newRow("own 6, man seeking a man, No")
+        << "h"
+        << "h"
+        << "immense" << 0 << no << QStringList{humTitle, incréduleTitle}
+        << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
+}
+
+void TestReactions::reaction()
+{
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherché);
+    QFETCH(QString, array);
+    QFETCH(int, element);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, prompts);
+    QFETCH(QList<int>, styles);
+    QFETCH(int, réponse);
+    QFETCH(int, own);
+    QFETCH(int, partner);
+    RunFixture run;
+    ScriptedMsgBox box;
+    TailleForm* taille = lastQuestion(box, sexe, sexerecherché);
+    for (int code : answers)
+        box.answer(app::Integer(code));
+    const QStringList captions = {taille->Titre->caption(), taille->Label1->caption(), taille->Label2->caption()};
+    const app::Integer before = taille->RéponseTaille; // 1 for a woman, from the teasing box
+
+    driver::pick(button(taille, array, element));
+
+    QCOMPARE(box.titles(), titles);
+    QStringList shownPrompts;
+    QList<int> shownStyles;
+    for (const ScriptedMsgBox::Call& call : box.calls) {
+        shownPrompts.append(call.prompt);
+        shownStyles.append(call.style);
+    }
+    QCOMPARE(shownPrompts, prompts);
+    QCOMPARE(shownStyles, styles);
+    if (titles.isEmpty())
+        QCOMPARE(taille->RéponseTaille, before);
+    else
+        QCOMPARE(int(taille->RéponseTaille), réponse);
+    QCOMPARE(driver::selectedRow(taille, false), own);
+    QCOMPARE(driver::selectedRow(taille, true), partner);
+    // The question on screen stays as it was.
+    QCOMPARE(QStringList({taille->Titre->caption(), taille->Label1->caption(), taille->Label2->caption()}), captions);
+    QCOMPARE(run.log.last(), QStringLiteral("show Taille"));
+}
+
+void TestReactions::noneBeforeLastQuestion_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherché");
+    // The two combinations in which three of the four buttons react at the last question.
+    for (int n = 1; n <= 6; ++n) {
+        QTest::addRow("%d hh", n) << n << "h"
+                                  << "h";
+        QTest::addRow("%d ff", n) << n << "f"
+                                  << "f";
+    }
+}
+
+void TestReactions::noneBeforeLastQuestion()
+{
+    QFETCH(int, n);
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherché);
+    RunFixture run;
+    ScriptedMsgBox box;
+    driver::welcome(sexe, sexerecherché);
+    driver::reach(n);
+    TailleForm* taille = app::Taille();
+    box.calls.clear();
+
+    driver::pick(taille->Trèsgrand(0));
+    driver::pick(taille->Trèsgrand(5));
+    driver::pick(taille->immense(0));
+    driver::pick(taille->immense(6));
+
+    QVERIFY(box.calls.isEmpty());
+    QCOMPARE(taille->RéponseTaille, app::Integer(0));
+    QCOMPARE(driver::selectedRow(taille, false), 6);
+    QCOMPARE(driver::selectedRow(taille, true), 6);
+}
+
+void TestReactions::everyPickReacts()
+{
+    // No once-only limit: picking a button again after another one shows its box again, also
+    // after a Yes moved the selection away by code.
+    RunFixture run;
+    ScriptedMsgBox box;
+    TailleForm* taille = lastQuestion(box, "h", "h");
+    box.answer(app::vbNo);
+    box.answer(app::vbYes);
+    box.answer(app::vbYes);
+
+    driver::pick(taille->Trèsgrand(0)); // No: stays on row 5
+    driver::pick(taille->nabot(0));
+    driver::pick(taille->Trèsgrand(0)); // Yes: row 4
+    driver::pick(taille->Trèsgrand(0)); // picked again from row 4; Yes
+    driver::pick(taille->immense(6));
+    driver::pick(taille->moyen(3));
+    driver::pick(taille->immense(6));
+
+    QCOMPARE(box.titles(), QStringList({humTitle, humTitle, humTitle, rareTitle, rareTitle}));
+    QCOMPARE(driver::selectedRow(taille, false), 4);
+    QCOMPARE(driver::selectedRow(taille, true), 6);
+}
+
+void TestReactions::carriedOverRunsNone()
+{
+    // Rows 5 and 6 chosen at question 6 arrive at question 7 selected, but the user did not
+    // pick them there: no box until he picks one anew.
+    RunFixture run;
+    ScriptedMsgBox box;
+    driver::welcome("h", "h");
+    driver::reach(6);
+    TailleForm* taille = app::Taille();
+    driver::pick(taille->immense(0));
+    driver::pick(taille->immense(6));
+
+    driver::click(taille->bouton_suite);
+
+    QCOMPARE(taille->Titre->caption(), QStringLiteral("Atouts Sexuels"));
+    QVERIFY(box.calls.isEmpty());
+    QCOMPARE(taille->RéponseTaille, app::Integer(0));
+    QCOMPARE(driver::selectedRow(taille, false), 6);
+    QCOMPARE(driver::selectedRow(taille, true), 6);
+
+    driver::pick(taille->Trèsgrand(5));
+    driver::pick(taille->immense(6));
+
+    QCOMPARE(box.titles(), QStringList({rareTitle}));
+}
+
+void TestReactions::keyboardPicks()
+{
+    // The arrow keys move the selection within a frame, and that is a pick like a click.
+    RunFixture run;
+    ScriptedMsgBox box;
+    TailleForm* taille = lastQuestion(box, "h", "f");
+    QVERIFY(QTest::qWaitForWindowActive(taille));
+    driver::pick(taille->grand(0));
+    QCOMPARE(taille->focusWidget(), taille->grand(0));
+    box.answer(app::vbNo);
+    box.answer(app::vbYes);
+
+    QTest::keyClick(taille->grand(0), Qt::Key_Down);
+    QCOMPARE(driver::selectedRow(taille, false), 5);
+    QTest::keyClick(taille->Trèsgrand(0), Qt::Key_Down);
+
+    QCOMPARE(box.titles(), QStringList({humTitle, humTitle}));
+    QCOMPARE(box.calls[1].prompt, bienPrétentieuxPrompt);
+    QCOMPARE(driver::selectedRow(taille, false), 4);
+    QCOMPARE(taille->RéponseTaille, app::vbYes);
+}
+
+TENDRELIA_TEST_MAIN(TestReactions)
+#include "tst_reactions.moc"
