@@ -6,6 +6,7 @@
 #include "forms/welcome/accueil.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QtTest>
 
 // The questionnaire window as defined, and the seven questions written into it.
@@ -116,6 +117,23 @@ TailleForm* questionnaire(const QString& sexe, const QString& sexerecherché)
 {
     driver::welcome(sexe, sexerecherché);
     return app::Taille();
+}
+
+// The pixels of a label's letters that the window shows otherwise than the label drawn alone:
+// the letters some other control lies over.
+int hiddenInk(TailleForm* taille, ui::Label* label)
+{
+    const QImage alone = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = taille->grab(label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = label->palette().color(QPalette::Window).rgb();
+    int hidden = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (alone.pixel(x, y) != background && shown.pixel(x, y) != alone.pixel(x, y))
+                ++hidden;
+        }
+    }
+    return hidden;
 }
 
 QStringList captions(TailleForm* taille, bool partner)
@@ -264,8 +282,8 @@ void TestQuestions::headingsReadWhole_data()
 
 void TestQuestions::headingsReadWhole()
 {
-    // Every line of both headings shows whole, and neither heading covers a frame, the
-    // letters of the title or the window's edge.
+    // Every line of both headings has room in its label, neither heading covers a frame or
+    // leaves the window, and no letter of a heading or of the title is hidden by a neighbour.
     QFETCH(int, n);
     QFETCH(QString, sexe);
     QFETCH(QString, sexerecherché);
@@ -274,9 +292,6 @@ void TestQuestions::headingsReadWhole()
 
     taille->applyQuestion(n);
 
-    const QFontMetrics titleMetrics(taille->Titre->font());
-    const QRect titleInk = titleMetrics.tightBoundingRect(taille->Titre->text())
-                               .translated(taille->Titre->x(), taille->Titre->y() + titleMetrics.ascent());
     for (ui::Label* heading : {taille->Label1, taille->Label2}) {
         const QFontMetrics metrics(heading->font());
         const QStringList lines = heading->caption().split(QChar(13));
@@ -291,8 +306,9 @@ void TestQuestions::headingsReadWhole()
         QVERIFY(taille->rect().contains(heading->geometry()));
         QVERIFY(!heading->geometry().intersects(taille->Frame1->geometry()));
         QVERIFY(!heading->geometry().intersects(taille->Frame2->geometry()));
-        QVERIFY(!heading->geometry().intersects(titleInk));
     }
+    for (ui::Label* label : {taille->Label1, taille->Label2, taille->Titre})
+        QCOMPARE(hiddenInk(taille, label), 0);
 }
 
 TENDRELIA_TEST_MAIN(TestQuestions)

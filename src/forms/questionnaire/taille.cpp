@@ -46,6 +46,10 @@ TailleForm::TailleForm() : ui::Window(tailleDefinition())
     Label2 = control<ui::Label>("Label2");
     Label1 = control<ui::Label>("Label1");
 
+    // Grown to a man's heading of the last question, the own heading reaches under the empty
+    // lower edge of the title: it lies above the title there, so that none of its letters is cut.
+    Label2->raise();
+
     connect(bouton_suite, &QPushButton::clicked, this, &TailleForm::bouton_suite_Click);
     onClick(Trèsgrand, this, &TailleForm::Trèsgrand_Click);
     onClick(immense, this, &TailleForm::immense_Click);
