@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/windows.h"
 
 #include <QApplication>
 
@@ -7,5 +8,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::prepareApplication();
     app::start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The windows go before the application object that they need.
+    app::Registry::instance().reset();
+    return status;
 }
