@@ -1,10 +1,33 @@
 #include "units.h"
 
+#include <QFontDatabase>
+#include <QHash>
+
 namespace ui {
+
+namespace {
+
+// The face to ask Qt for: the layouts' own where it is installed, otherwise the one that
+// stands in for it. Asked for a missing face, Qt searches all installed faces for a fallback
+// once for every new size and style: a tenth of the instructions to the first frame.
+QString installedFace(const char* face)
+{
+    static QHash<QString, QString> resolved;
+    const QString requested = QString::fromUtf8(face);
+    auto it = resolved.find(requested);
+    if (it == resolved.end()) {
+        const QStringList substitutes = QFont::substitutes(requested);
+        const bool missing = !substitutes.isEmpty() && !QFontDatabase::hasFamily(requested);
+        it = resolved.insert(requested, missing ? substitutes.first() : requested);
+    }
+    return it.value();
+}
+
+} // namespace
 
 QFont font(const Font& f)
 {
-    QFont result(QString::fromUtf8(f.face));
+    QFont result(installedFace(f.face));
     result.setPointSizeF(f.points);
     result.setWeight(f.weight >= bold ? QFont::Bold : QFont::Normal);
     result.setItalic(f.italic);

@@ -3,6 +3,7 @@
 #include "ui/units.h"
 #include "ui/window.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QtTest>
@@ -515,6 +516,9 @@ void TestModel::fontsKeepTheirExactSizes()
     // The face of the layouts is missing here: a metric-close sans-serif takes its place.
     if (shown.family() != QLatin1String("MS Sans Serif"))
         QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));
+    // The font asks for an installed face, never for a missing one: for a missing face Qt
+    // searches all installed faces again for each new size and style, a tenth of the start-up.
+    QVERIFY2(QFontDatabase::hasFamily(f.family()), qPrintable(f.family()));
 }
 
 void TestModel::closeRequestGoesToTheShell()
