@@ -19,6 +19,13 @@ if [ "${1:-}" = "--tests" ]; then
         libclang-rt-14-dev clang
     )
 fi
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(
+        # benchmarks: a virtual X server and a window manager, the xcb extensions the outside
+        # watcher uses, callgrind
+        xvfb xauth openbox x11-utils libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev valgrind
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

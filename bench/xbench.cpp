@@ -1,0 +1,576 @@
+// Watches an X server from outside while it starts a program, and measures what a person
+// would see: when the program's window is first completely drawn, how much memory the
+// program took to get there, and what it costs while it waits.
+//
+// The window is found by its client size among the top-level windows created after the
+// start; its drawing is followed through DAMAGE raw rectangles, so the first complete frame
+// is the moment every pixel of the client area has been drawn at least once. The tool
+// blocks on the X connection and wakes only for events.
+//
+//   xbench startup [--runs N] NAME=PROGRAM... NAME=REFERENCE  interleaved runs, medians, ratios
+//   xbench idle [--seconds S] PROGRAM                        CPU time and wakeups while it waits
+//   xbench reveal [--runs N] [--direct] PROGRAM              the results window's timed reveal
+//
+// DISPLAY must name a server with a window manager (Xvfb and openbox will do).
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+bool trace = false; // --trace: every map and damage rectangle of the watched windows, on stderr
+
+double now()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+[[noreturn]] void die(const std::string& message)
+{
+    std::fprintf(stderr, "xbench: %s\n", message.c_str());
+    std::exit(2);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double quantile(std::vector<double> v, double q)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const double pos = q * double(v.size() - 1);
+    const auto lo = size_t(std::floor(pos));
+    const auto hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (pos - double(lo));
+}
+
+// One top-level window of the watched program, and how much of it has been drawn.
+struct Tracked
+{
+    xcb_window_t id = 0;
+    int width = 0;
+    int height = 0;
+    bool mapped = false;
+    double createTime = NAN;
+    double mapTime = NAN;
+    double completeTime = NAN;
+    long covered = 0;
+    std::vector<uint8_t> drawn;
+    std::vector<double> damageTimes; // after the first complete frame
+
+    void resize(int w, int h)
+    {
+        if (w == width && h == height)
+            return;
+        width = w;
+        height = h;
+        drawn.assign(size_t(w) * size_t(h), 0);
+        covered = 0;
+    }
+
+    // Returns true when this rectangle completes the first full frame.
+    bool paint(int x, int y, int w, int h)
+    {
+        if (!std::isnan(completeTime))
+            return false;
+        const int x0 = std::max(0, x), y0 = std::max(0, y);
+        const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+        for (int row = y0; row < y1; ++row) {
+            uint8_t* line = drawn.data() + size_t(row) * size_t(width);
+            for (int col = x0; col < x1; ++col) {
+                covered += !line[col];
+                line[col] = 1;
+            }
+        }
+        return width > 0 && covered == long(width) * long(height);
+    }
+};
+
+class Server
+{
+public:
+    Server()
+    {
+        m_c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_c))
+            die("cannot open the display");
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(m_c, &xcb_damage_id);
+        if (!damage || !damage->present)
+            die("the server has no DAMAGE extension");
+        m_damageEvent = damage->first_event;
+        auto* version = xcb_damage_query_version_reply(m_c, xcb_damage_query_version(m_c, 1, 1), nullptr);
+        std::free(version);
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);
+    }
+    ~Server() { xcb_disconnect(m_c); }
+
+    // Forget every window: a new program is about to start.
+    void reset() { m_windows.clear(); }
+
+    // The mapped window of this client size, if the program has one.
+    Tracked* find(int width, int height)
+    {
+        for (auto& [id, w] : m_windows) {
+            if (w.mapped && w.width == width && w.height == height)
+                return &w;
+        }
+        return nullptr;
+    }
+
+    // A mapped, completely drawn window of this client size that is none of `except`.
+    Tracked* findOther(const std::vector<xcb_window_t>& except, int width, int height)
+    {
+        for (auto& [id, w] : m_windows) {
+            if (w.mapped && !std::isnan(w.completeTime) && w.width == width && w.height == height &&
+                std::find(except.begin(), except.end(), id) == except.end())
+                return &w;
+        }
+        return nullptr;
+    }
+
+    // Handles events until `done` says so or `deadline` (monotonic ms) passes.
+    bool runUntil(const std::function<bool()>& done, double deadline)
+    {
+        while (!done()) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(m_c)) {
+                handle(e, now());
+                std::free(e);
+            }
+            if (xcb_connection_has_error(m_c))
+                die("lost the display");
+            if (done())
+                return true;
+            const double left = deadline - now();
+            if (left <= 0)
+                return false;
+            pollfd fd{xcb_get_file_descriptor(m_c), POLLIN, 0};
+            poll(&fd, 1, int(std::ceil(left)));
+        }
+        return true;
+    }
+
+    void sleep(double ms)
+    {
+        runUntil([] { return false; }, now() + ms);
+    }
+
+    // A click of the first mouse button at a point of a window's client area.
+    void click(const Tracked& w, int x, int y)
+    {
+        auto* reply = xcb_translate_coordinates_reply(
+            m_c, xcb_translate_coordinates(m_c, w.id, m_root, int16_t(x), int16_t(y)), nullptr);
+        if (!reply)
+            die("cannot place the pointer");
+        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, reply->dst_x, reply->dst_y, 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_c);
+        std::free(reply);
+    }
+
+private:
+    void handle(xcb_generic_event_t* e, double t)
+    {
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            auto* ev = reinterpret_cast<xcb_create_notify_event_t*>(e);
+            if (ev->parent != m_root || ev->override_redirect)
+                return;
+            Tracked& w = m_windows[ev->window];
+            w.id = ev->window;
+            w.createTime = t;
+            w.resize(ev->width, ev->height);
+            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(m_c, ev->window, XCB_CW_EVENT_MASK, &mask);
+            xcb_damage_create(m_c, xcb_generate_id(m_c), ev->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            xcb_flush(m_c);
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            auto* ev = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+            if (auto it = m_windows.find(ev->window); it != m_windows.end())
+                it->second.resize(ev->width, ev->height);
+        } else if (type == XCB_MAP_NOTIFY) {
+            auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
+            if (auto it = m_windows.find(ev->window); it != m_windows.end() && !it->second.mapped) {
+                it->second.mapped = true;
+                it->second.mapTime = t;
+                if (trace)
+                    std::fprintf(stderr, "%.3f map 0x%x %dx%d\n", t, ev->window, it->second.width, it->second.height);
+            }
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            auto* ev = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
+            if (auto it = m_windows.find(ev->window); it != m_windows.end())
+                it->second.mapped = false;
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            auto* ev = reinterpret_cast<xcb_destroy_notify_event_t*>(e);
+            m_windows.erase(ev->window);
+        } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+            auto* ev = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+            auto it = m_windows.find(ev->drawable);
+            if (it == m_windows.end() || !it->second.mapped)
+                return;
+            Tracked& w = it->second;
+            if (trace)
+                std::fprintf(stderr, "%.3f damage 0x%x %d,%d %dx%d\n", t, ev->drawable, ev->area.x, ev->area.y,
+                             ev->area.width, ev->area.height);
+            if (!std::isnan(w.completeTime))
+                w.damageTimes.push_back(t);
+            else if (w.paint(ev->area.x, ev->area.y, ev->area.width, ev->area.height))
+                w.completeTime = t;
+        }
+    }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = 0;
+    uint8_t m_damageEvent = 0;
+    std::map<xcb_window_t, Tracked> m_windows;
+};
+
+pid_t spawn(const std::string& program)
+{
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+        die("cannot start " + program);
+    return pid;
+}
+
+// Ends the program and returns its peak resident memory in KiB.
+long finish(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    return usage.ru_maxrss;
+}
+
+// CPU time (ms) and context switches summed over every thread of a process.
+struct Cost
+{
+    double cpuMs = 0;
+    long switches = 0;
+    std::map<std::string, long> perThread; // thread name -> switches
+};
+
+Cost cost(pid_t pid)
+{
+    Cost result;
+    const std::string base = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(base.c_str());
+    if (!dir)
+        die("cannot read " + base);
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string task = base + "/" + entry->d_name;
+        // Time on a CPU in nanoseconds, finer than the clock ticks of /proc/PID/stat.
+        std::ifstream schedstat(task + "/schedstat");
+        double runNs = 0;
+        schedstat >> runNs;
+        result.cpuMs += runNs / 1e6;
+        std::string line;
+        std::ifstream status(task + "/status");
+        std::string name;
+        long switches = 0;
+        while (std::getline(status, line)) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5));
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                switches += std::stol(line.substr(line.find(':') + 1));
+        }
+        result.switches += switches;
+        result.perThread[name + " (" + entry->d_name + ")"] += switches;
+    }
+    closedir(dir);
+    return result;
+}
+
+constexpr int clientWidth = 559;
+constexpr int clientHeight = 473;
+constexpr double startDeadline = 20000;
+
+struct Start
+{
+    pid_t pid = 0;
+    double t0 = 0;
+    Tracked* window = nullptr;
+};
+
+// Starts a program and waits for the first complete frame of its window of this client size.
+Start start(Server& x, const std::string& program, int width = clientWidth, int height = clientHeight)
+{
+    x.reset();
+    Start s;
+    s.t0 = now();
+    s.pid = spawn(program);
+    const bool shown = x.runUntil(
+        [&] {
+            s.window = x.find(width, height);
+            return s.window && !std::isnan(s.window->completeTime);
+        },
+        s.t0 + startDeadline);
+    if (!shown) {
+        finish(s.pid);
+        die(program + " showed no complete " + std::to_string(width) + "x" + std::to_string(height) + " window");
+    }
+    return s;
+}
+
+int startup(Server& x, int runs, const std::vector<std::pair<std::string, std::string>>& programs)
+{
+    std::map<std::string, std::vector<double>> frame, rss;
+    for (int run = 0; run < runs; ++run) {
+        // Alternate the order so that a drift of the machine touches every program alike.
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const auto& [name, path] = programs[run % 2 ? programs.size() - 1 - k : k];
+            Start s = start(x, path);
+            const double firstFrame = s.window->completeTime - s.t0;
+            x.sleep(200); // let it settle, so that the peak covers the whole start
+            const long kib = finish(s.pid);
+            x.sleep(100);
+            frame[name].push_back(firstFrame);
+            rss[name].push_back(double(kib) / 1024.0);
+            std::fprintf(stderr, "run %2d %-12s first frame %7.1f ms  peak RSS %6.1f MiB\n", run + 1, name.c_str(),
+                         firstFrame, double(kib) / 1024.0);
+        }
+    }
+    std::printf("\n%d runs each, medians (quartiles)\n", runs);
+    std::printf("%-12s %28s %28s\n", "", "first complete frame, ms", "peak resident memory, MiB");
+    for (const auto& [name, path] : programs) {
+        std::printf("%-12s %10.1f (%6.1f - %6.1f)  %12.1f (%6.1f - %6.1f)\n", name.c_str(), median(frame[name]),
+                    quantile(frame[name], 0.25), quantile(frame[name], 0.75), median(rss[name]),
+                    quantile(rss[name], 0.25), quantile(rss[name], 0.75));
+    }
+    // The last program is the yardstick.
+    const std::string& b = programs.back().first;
+    for (size_t k = 0; k + 1 < programs.size(); ++k) {
+        const std::string& a = programs[k].first;
+        std::printf("ratio %s / %s: time %.3f, memory %.3f (goals: at most 1.15)\n", a.c_str(), b.c_str(),
+                    median(frame[a]) / median(frame[b]), median(rss[a]) / median(rss[b]));
+    }
+    return 0;
+}
+
+void printCost(const char* what, const Cost& before, const Cost& after, double ms)
+{
+    std::printf("%s over %.1f s: CPU %.1f ms (%.3f %% of a core), %ld wakeups\n", what, ms / 1000.0,
+                after.cpuMs - before.cpuMs, (after.cpuMs - before.cpuMs) / ms * 100.0,
+                after.switches - before.switches);
+    for (const auto& [thread, n] : after.perThread) {
+        const auto it = before.perThread.find(thread);
+        const long d = n - (it == before.perThread.end() ? 0 : it->second);
+        if (d)
+            std::printf("    %-28s %ld\n", thread.c_str(), d);
+    }
+}
+
+int idle(Server& x, double seconds, const std::string& program)
+{
+    Start s = start(x, program);
+    x.sleep(1000); // the tail of the start-up is not idling
+    const Cost before = cost(s.pid);
+    const double t = now();
+    x.sleep(seconds * 1000);
+    const Cost after = cost(s.pid);
+    printCost("waiting on the welcome window", before, after, now() - t);
+    finish(s.pid);
+    return 0;
+}
+
+// Centres of the controls that lead to the results window, in client pixels.
+constexpr int hommeX = 68, hommeY = 168;    // welcome: Homme in "Vous êtes :"
+constexpr int femme2X = 92, femme2Y = 364;  // welcome: Femme2 in "Vous cherchez :"
+constexpr int suiteX = 484, suiteY = 424;   // welcome: Command1 "Suite..."
+constexpr int boutonX = 464, boutonY = 436; // questionnaire: bouton_suite
+constexpr int resultsWidth = 558, resultsHeight = 473;
+constexpr int revealSteps = 5;
+constexpr double nominal[revealSteps] = {4000, 6500, 9000, 11500, 14000};
+
+// The next window of this client size that the program shows, once it is completely drawn.
+Tracked* nextWindow(Server& x, const std::vector<xcb_window_t>& except, int width, int height, double deadline)
+{
+    Tracked* found = nullptr;
+    x.runUntil([&] { return (found = x.findOther(except, width, height)) != nullptr; }, deadline);
+    return found;
+}
+
+// Drives a run of tendrelia through the welcome window and the seven questions, a man seeking
+// a woman; returns the results window and the moment of the last click.
+Tracked* driveToResults(Server& x, Start& s, double& lastClick)
+{
+    const xcb_window_t welcome = s.window->id;
+    x.click(*s.window, hommeX, hommeY);
+    x.click(*s.window, femme2X, femme2Y);
+    x.click(*s.window, suiteX, suiteY);
+    Tracked* questions = nextWindow(x, {welcome}, clientWidth, clientHeight, now() + 5000);
+    if (!questions)
+        die("no questionnaire window after the welcome window");
+    const xcb_window_t questionnaire = questions->id;
+    for (int question = 1; question <= 7; ++question) {
+        // Each click writes the next question: let it be drawn before the next click.
+        const size_t drawn = questions->damageTimes.size();
+        lastClick = now();
+        x.click(*questions, boutonX, boutonY);
+        if (question < 7) {
+            if (!x.runUntil([&] { return questions->damageTimes.size() > drawn; }, now() + 5000))
+                die("question " + std::to_string(question + 1) + " was not drawn");
+            x.sleep(50);
+        }
+    }
+    return nextWindow(x, {welcome, questionnaire}, resultsWidth, resultsHeight, now() + 5000);
+}
+
+// With `direct`, the program starts on its results window (tendrelia_reveal); otherwise it is
+// tendrelia itself, driven through its questionnaire.
+int reveal(Server& x, int runs, const std::string& program, bool direct)
+{
+    std::vector<std::vector<double>> fromClick(revealSteps), fromMap(revealSteps); // fromClick: from the origin
+    std::vector<double> cpu, wakeups;
+    for (int run = 0; run < runs; ++run) {
+        Start s;
+        Tracked* results = nullptr;
+        double origin = 0;
+        if (direct) {
+            s = start(x, program, resultsWidth, resultsHeight);
+            results = s.window;
+            // The window is created on the X server as it is shown, right after its timers
+            // started: the closest to their start that can be seen from outside.
+            origin = results->createTime;
+        } else {
+            s = start(x, program);
+            results = driveToResults(x, s, origin);
+            if (!results)
+                die("no results window after the last question");
+        }
+        const Cost before = cost(s.pid);
+        const double costStart = now();
+        x.sleep(origin + nominal[revealSteps - 1] + 1000 - now());
+        const Cost after = cost(s.pid);
+        const double costMs = now() - costStart;
+        cpu.push_back((after.cpuMs - before.cpuMs) / costMs * 100.0);
+        wakeups.push_back(double(after.switches - before.switches) / costMs * 1000.0);
+        if (run == 0)
+            printCost("during the reveal", before, after, costMs);
+        // Step k is the first drawing in the second before its nominal time or after it: steps
+        // are two and a half seconds apart, and the window draws nothing in between.
+        std::fprintf(stderr, "run %d: steps drawn at", run + 1);
+        for (int k = 0; k < revealSteps; ++k) {
+            const auto& drawn = results->damageTimes;
+            const auto step =
+                std::find_if(drawn.begin(), drawn.end(), [&](double t) { return t - origin >= nominal[k] - 1000; });
+            if (step == drawn.end())
+                die("step " + std::to_string(k + 1) + " of the reveal was not drawn");
+            fromClick[k].push_back(*step - origin - nominal[k]);
+            fromMap[k].push_back(*step - results->mapTime - nominal[k]);
+            std::fprintf(stderr, " %.1f", *step - origin);
+        }
+        std::fprintf(stderr, " ms\n");
+        finish(s.pid);
+        x.sleep(100);
+    }
+    std::printf("\nreveal steps, %d runs: lateness against the nominal time, ms, median (min .. max)\n", runs);
+    std::printf("%7s %30s %30s\n", "step", direct ? "from the window's creation" : "from the last click",
+                "from the window's map");
+    for (int k = 0; k < revealSteps; ++k) {
+        if (fromMap[k].empty())
+            continue;
+        const auto [lo, hi] = std::minmax_element(fromClick[k].begin(), fromClick[k].end());
+        const auto [mlo, mhi] = std::minmax_element(fromMap[k].begin(), fromMap[k].end());
+        std::printf("%5.1f s %12.1f (%6.1f .. %6.1f)", nominal[k] / 1000, median(fromClick[k]), *lo, *hi);
+        std::printf(" %12.1f (%6.1f .. %6.1f)\n", median(fromMap[k]), *mlo, *mhi);
+    }
+    std::printf("cost of the reveal: %.3f %% of a core, %.1f wakeups a second (medians; a tick each 2 or 2.5 s)\n",
+                median(cpu), median(wakeups));
+    return 0;
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: xbench startup [--runs N] NAME=PROGRAM...\n"
+                         "       xbench idle [--seconds S] PROGRAM\n"
+                         "       xbench reveal [--runs N] [--direct] PROGRAM\n");
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2)
+        usage();
+    const std::string mode = argv[1];
+    int runs = mode == "reveal" ? 5 : 20;
+    double seconds = 10;
+    bool direct = false;
+    std::vector<std::string> rest;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (arg == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (arg == "--trace")
+            trace = true;
+        else if (arg == "--direct")
+            direct = true;
+        else
+            rest.push_back(arg);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    Server x;
+    if (mode == "startup") {
+        std::vector<std::pair<std::string, std::string>> programs;
+        for (const auto& r : rest) {
+            const auto eq = r.find('=');
+            if (eq == std::string::npos)
+                usage();
+            programs.emplace_back(r.substr(0, eq), r.substr(eq + 1));
+        }
+        if (programs.size() < 2 || runs < 1)
+            usage();
+        return startup(x, runs, programs);
+    }
+    if (mode == "idle" && rest.size() == 1)
+        return idle(x, seconds, rest[0]);
+    if (mode == "reveal" && rest.size() == 1)
+        return reveal(x, runs, rest[0], direct);
+    usage();
+}
