@@ -79,14 +79,27 @@ bool OptionButton::hitButton(const QPoint& pos) const
 Timer::Timer(QObject* parent) : QTimer(parent)
 {
     setTimerType(Qt::PreciseTimer);
+    m_wakeUp.setTimerType(Qt::PreciseTimer);
+    m_wakeUp.setSingleShot(true);
+    // Connected before any handler, so a handler that disables the timer also stops this.
+    connect(this, &QTimer::timeout, this, &Timer::armWakeUp);
 }
 
 void Timer::setEnabled(bool on)
 {
-    if (!on)
+    if (!on) {
         stop();
-    else if (!isActive())
+        m_wakeUp.stop();
+    } else if (!isActive()) {
         start();
+        armWakeUp();
+    }
+}
+
+void Timer::armWakeUp()
+{
+    if (isActive() && interval() > wakeUpLead())
+        m_wakeUp.start(interval() - wakeUpLead());
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& resource) : QLabel(parent), m_resource(resource)

@@ -93,6 +93,17 @@ public:
 
     bool enabled() const { return isActive(); }
     void setEnabled(bool on);
+
+    // Linux lets a wait in poll() overrun by a thousandth of its length (a two-hundredth for a
+    // niced process): 2.5 ms late on a 2.5 s tick, adding up along a chain of timers. So the
+    // event loop is woken once shortly before each tick, and the last wait is a short one.
+    int wakeUpLead() const { return 5 + interval() / 100; }
+    bool wakeUpPending() const { return m_wakeUp.isActive(); }
+
+private:
+    void armWakeUp();
+
+    QTimer m_wakeUp;
 };
 
 // Shows its embedded picture at the picture's own pixel size, from its top-left corner.

@@ -84,6 +84,7 @@ private slots:
     void timersFollowTheirDefinition();
     void enablingAgainStartsAFreshInterval();
     void timerOfAHiddenWindowTicks();
+    void timerWakesTheLoopBeforeEachTick();
 
     void pictureIsShownAtItsOwnSize();
     void fontsKeepTheirExactSizes_data();
@@ -465,6 +466,35 @@ void TestModel::timerOfAHiddenWindowTicks()
     QSignalSpy ticks(ticker, &QTimer::timeout);
     QVERIFY(!m_window->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 20000);
+}
+
+void TestModel::timerWakesTheLoopBeforeEachTick()
+{
+    // Enabled: one wake-up is due a little before the tick; disabled: none is left behind.
+    auto* idle = get<Timer>("Idle");
+    QVERIFY(!idle->wakeUpPending());
+    idle->setEnabled(true);
+    QVERIFY(idle->wakeUpPending());
+    QCOMPARE(idle->wakeUpLead(), 30);
+    idle->setEnabled(false);
+    QVERIFY(!idle->wakeUpPending());
+
+    // Each tick arms the wake-up for the next one; a handler that disables its timer at the
+    // tick, as the reveal chain does, stops it too.
+    auto* ticker = get<Timer>("Ticker");
+    QVERIFY(ticker->wakeUpPending());
+    int ticks = 0;
+    bool armedAtTick = false;
+    connect(ticker, &QTimer::timeout, ticker, [&] {
+        if (++ticks == 1) {
+            armedAtTick = ticker->wakeUpPending();
+            ticker->setEnabled(false);
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 20000);
+    QVERIFY(armedAtTick);
+    QVERIFY(!ticker->enabled());
+    QVERIFY(!ticker->wakeUpPending());
 }
 
 void TestModel::pictureIsShownAtItsOwnSize()
