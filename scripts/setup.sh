@@ -15,7 +15,7 @@ if [ "${1:-}" = "--tests" ]; then
         xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
         # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb
         desktop-file-utils appstream dpkg-dev file
-        # sanitizer runtime for the checked build
+        # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
         libclang-rt-14-dev clang
     )
 fi

@@ -1,9 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds tendrelia with its tests and runs every test through CTest.
+# Installs what is missing, builds tendrelia with its tests and runs every test through CTest;
+# then builds it again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and
+# runs the unit and soak suites in that build too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
+jobs="$(nproc)"
+
+# The soak's figure: its parts' lines from the CTest log, added up.
+soak_figure() {
+    local log="$1/Testing/Temporary/LastTest.log" label="$2"
+    grep -h '^soak: [0-9]* sessions' "$log" | awk -v label="$label" '
+        { sessions += $2; steps += $6; failures += $8; differing += $11
+          if (match($0, /FIN [0-9]+/)) complete += substr($0, RSTART + 4, RLENGTH - 4)
+          t = $NF == "s" ? $(NF-1) : 0; if (t > longest) longest = t; parts++ }
+        END { printf "soak (%s): %d sessions, %d steps, invariant failures = %d, replays differing = %d; " \
+                     "%d sessions reached the closing window; %d parts, the longest %.1f s\n",
+                     label, sessions, steps, failures, differing, complete, parts, longest }'
+}
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build --parallel "$(nproc)"
-cd build
-ctest --output-on-failure --parallel "$(nproc)"
+cmake --build build --parallel "$jobs"
+(cd build && ctest --output-on-failure --parallel "$jobs")
+soak_figure build "build"
+
+# clang, not g++: g++ 12's bounds check miscompiles a call through an array of member
+# function pointers (it reads the index before computing it).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-asan --parallel "$jobs"
+(cd build-asan && ctest --output-on-failure --parallel "$jobs" --label-regex '^(unit|soak)$')
+soak_figure build-asan "AddressSanitizer + UndefinedBehaviorSanitizer"
+echo "sanitizers: unit and soak suites clean"
