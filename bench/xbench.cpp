@@ -437,8 +437,12 @@ Tracked* nextWindow(Server& x, const std::vector<xcb_window_t>& except, int widt
 Tracked* driveToResults(Server& x, Start& s, double& lastClick)
 {
     const xcb_window_t welcome = s.window->id;
+    // Clicks as a quick hand makes them: two clicks a few milliseconds apart on different
+    // buttons are taken for one double click.
     x.click(*s.window, hommeX, hommeY);
+    x.sleep(300);
     x.click(*s.window, femme2X, femme2Y);
+    x.sleep(300);
     x.click(*s.window, suiteX, suiteY);
     Tracked* questions = nextWindow(x, {welcome}, clientWidth, clientHeight, now() + 5000);
     if (!questions)
@@ -452,7 +456,7 @@ Tracked* driveToResults(Server& x, Start& s, double& lastClick)
         if (question < 7) {
             if (!x.runUntil([&] { return questions->damageTimes.size() > drawn; }, now() + 5000))
                 die("question " + std::to_string(question + 1) + " was not drawn");
-            x.sleep(50);
+            x.sleep(300);
         }
     }
     return nextWindow(x, {welcome, questionnaire}, resultsWidth, resultsHeight, now() + 5000);
