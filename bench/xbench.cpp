@@ -437,8 +437,7 @@ Tracked* nextWindow(Server& x, const std::vector<xcb_window_t>& except, int widt
 Tracked* driveToResults(Server& x, Start& s, double& lastClick)
 {
     const xcb_window_t welcome = s.window->id;
-    // Clicks as a quick hand makes them: two clicks a few milliseconds apart on different
-    // buttons are taken for one double click.
+    // Clicks at a person's pace: a click a millisecond after the one before was lost.
     x.click(*s.window, hommeX, hommeY);
     x.sleep(300);
     x.click(*s.window, femme2X, femme2Y);
