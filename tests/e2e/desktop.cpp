@@ -158,6 +158,8 @@ QProcessEnvironment Desktop::environment() const
 
 QByteArray Desktop::tool(const QString& program, const QStringList& arguments, int* exitCode) const
 {
+    if (qEnvironmentVariableIsSet("E2E_TRACE"))
+        qInfo().noquote() << "TOOL" << program << arguments.join(' ');
     QProcess p;
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -253,14 +255,15 @@ QImage Desktop::screenshot() const
 
 void Desktop::click(QPoint screen) const
 {
-    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+    // No --sync: it waits for a motion that never comes when the pointer is there already,
+    // and then drops the click. The server takes the motion and the click in order anyway.
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
                                      QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Desktop::key(const QString& keys) const
 {
-    tool(QStringLiteral("xdotool"),
-         QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys.split(QLatin1Char(' ')));
+    tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
 }
 
 void Desktop::resize(quint64 window, QSize size) const

@@ -47,6 +47,18 @@ QString screenshotsDirectory()
     return dir;
 }
 
+std::vector<Control> questionnaireOptions()
+{
+    std::vector<Control> options;
+    int row = 0;
+    for (const char* name : {"nabot", "petit", "moyen", "grand", "Trèsgrand", "immense"}) {
+        ++row;
+        options.push_back({QString::fromUtf8(name), 0});
+        options.push_back({QString::fromUtf8(name), row});
+    }
+    return options;
+}
+
 Session::Session(const Desktop& desktop) : m_desktop(desktop) {}
 
 Session::~Session()
@@ -79,6 +91,15 @@ bool Session::running() const
     return m_program && m_program->state() == QProcess::Running;
 }
 
+QString Session::ending() const
+{
+    if (!m_program || m_program->state() != QProcess::NotRunning)
+        return QStringLiteral("still running");
+    if (m_program->exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("crashed (%1)").arg(m_program->error());
+    return QStringLiteral("exit status %1").arg(m_program->exitCode());
+}
+
 QString Session::output()
 {
     if (m_program)
@@ -108,8 +129,8 @@ void Session::expectWindow(const Layout& layout, ScreenWindow* shown, quint64 pr
                    seen.front().title == layout.caption();
         },
         windowTimeoutMs);
-    QVERIFY2(running(), qPrintable(QStringLiteral("the program ended, waiting for the window \"%1\"; it wrote: %2")
-                                       .arg(layout.caption(), output())));
+    QVERIFY2(running(), qPrintable(QStringLiteral("the program ended (%1), waiting for the window \"%2\"; it wrote: %3")
+                                       .arg(ending(), layout.caption(), output())));
     QVERIFY2(
         one,
         qPrintable(
@@ -139,15 +160,19 @@ void Session::expectBox(const QString& title, ScreenWindow* box)
             return std::any_of(seen.begin(), seen.end(), [](const ScreenWindow& w) { return w.dialog; });
         },
         windowTimeoutMs);
-    QVERIFY2(
-        running(),
-        qPrintable(QStringLiteral("the program ended, waiting for the box \"%1\"; it wrote: %2").arg(title, output())));
+    QVERIFY2(running(), qPrintable(QStringLiteral("the program ended (%1), waiting for the box \"%2\"; it wrote: %3")
+                                       .arg(ending(), title, output())));
     QVERIFY2(open, qPrintable(QStringLiteral("waiting for the box \"%1\"; %2").arg(title, describe(seen))));
     const auto it = std::find_if(seen.begin(), seen.end(), [](const ScreenWindow& w) { return w.dialog; });
     *box = *it;
     QCOMPARE(box->title, title);
     QVERIFY2(withoutBoxes(seen).size() == 1,
              qPrintable(QStringLiteral("a box opens over one window; %1").arg(describe(seen))));
+    // A box belongs to the window it was opened from: the window manager keeps it over that
+    // window and does not let it be minimised or lost behind it on its own.
+    QVERIFY2(box->transientFor == withoutBoxes(seen).front().id,
+             qPrintable(QStringLiteral("the box \"%1\" does not belong to the window under it; %2 (owner %3)")
+                            .arg(title, describe(seen), QString::number(box->transientFor, 16))));
     QVERIFY2(waitUntil([&] { return m_desktop.activeWindow() == box->id; }, windowTimeoutMs),
              qPrintable(QStringLiteral("the box \"%1\" does not get the keyboard").arg(title)));
 }

@@ -37,6 +37,10 @@ struct Control
     int element = -1;
 };
 
+// The twelve option buttons of the questionnaire: rows 1 to 6, own (element 0) and partner
+// (element = row).
+std::vector<Control> questionnaireOptions();
+
 class Session
 {
 public:
@@ -47,7 +51,8 @@ public:
     void start();
     qint64 pid() const;
     bool running() const;
-    QString output(); // what the program wrote so far, both channels
+    QString output();       // what the program wrote so far, both channels
+    QString ending() const; // how the program ended
 
     // What is on screen.
     std::vector<ScreenWindow> windows() const { return m_desktop.windows(pid()); }

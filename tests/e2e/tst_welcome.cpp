@@ -16,11 +16,14 @@ private slots:
 
     void startsOnWelcome();
     void framesAreSeparateGroups();
+    void refused_data();
+    void refused();
     void keyboardOnly();
     void closeRequestEndsProgram();
 
 private:
     const Layout accueil{accueilDefinition()};
+    const Layout taille{tailleDefinition()};
     const std::vector<Control> sexes{{"Homme"}, {"Femme"}, {"Homme2"}, {"Femme2"}};
 };
 
@@ -50,6 +53,68 @@ void TestWelcome::framesAreSeparateGroups()
     STEP(run->expectSelection(w, accueil, {{"Homme"}, {"Femme2"}}, {{"Femme"}, {"Homme2"}}));
 }
 
+void TestWelcome::refused_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("keys"); // how "Suite..." is activated; empty: a click
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("screenshot");
+
+    QTest::newRow("nothing chosen, Enter") << QStringList{} << "Return"
+                                           << "Fiche Incomplète"
+                                           << "box-own-sex-missing";
+    QTest::newRow("nothing chosen, Space") << QStringList{} << "space"
+                                           << "Fiche Incomplète"
+                                           << "";
+    QTest::newRow("only a man") << QStringList{"Homme"} << ""
+                                << "Fiche incomplète"
+                                << "box-sought-sex-missing";
+    QTest::newRow("only a woman, Enter on the option") << QStringList{"Femme"} << "Return"
+                                                       << "Fiche incomplète"
+                                                       << "";
+    QTest::newRow("only a woman sought") << QStringList{"Femme2"} << ""
+                                         << "Fiche Incomplète"
+                                         << "";
+    QTest::newRow("only a man sought") << QStringList{"Homme2"} << "Return"
+                                       << "Fiche Incomplète"
+                                       << "";
+}
+
+void TestWelcome::refused()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, keys);
+    QFETCH(QString, title);
+    QFETCH(QString, screenshot);
+
+    ScreenWindow w;
+    STEP(run->expectWindow(accueil, &w));
+    std::vector<Control> on, off;
+    for (const Control& c : sexes)
+        (chosen.contains(c.name) ? on : off).push_back(c);
+    for (const Control& c : on)
+        run->click(w, accueil, c);
+    STEP(run->expectSelection(w, accueil, on, off));
+
+    // Every attempt shows the one box, and after it the window is as it was; a second
+    // attempt does the same.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        if (keys.isEmpty())
+            run->click(w, accueil, {"Command1"});
+        else
+            STEP(run->press(w, keys));
+        ScreenWindow box;
+        STEP(run->expectBox(title, &box));
+        if (attempt == 1 && !screenshot.isEmpty())
+            STEP(run->save(box, screenshot));
+        STEP(run->answer(box, attempt == 1 ? QStringLiteral("Return") : QStringLiteral("space")));
+        ScreenWindow after;
+        STEP(run->expectWindow(accueil, &after));
+        QCOMPARE(after.id, w.id);
+        STEP(run->expectSelection(w, accueil, on, off));
+    }
+}
+
 void TestWelcome::keyboardOnly()
 {
     // The focus starts on "Suite..."; Tab goes to the own frame, then to the sought frame
@@ -64,6 +129,13 @@ void TestWelcome::keyboardOnly()
     STEP(run->expectSelection(w, accueil, {{"Femme"}, {"Homme2"}}, {{"Homme"}, {"Femme2"}}));
     STEP(run->press(w, QStringLiteral("shift+Tab Up")));
     STEP(run->expectSelection(w, accueil, {{"Homme"}, {"Homme2"}}, {{"Femme"}, {"Femme2"}}));
+
+    // Two tabs on from the own frame: the sought frame, then "Suite...", where Enter hands
+    // over to the questionnaire, its first question with nothing selected.
+    STEP(run->press(w, QStringLiteral("Tab Tab Return")));
+    ScreenWindow questionnaire;
+    STEP(run->expectWindow(taille, &questionnaire, w.id));
+    STEP(run->expectSelection(questionnaire, taille, {}, e2e::questionnaireOptions()));
 }
 
 void TestWelcome::closeRequestEndsProgram()
