@@ -76,6 +76,13 @@ bool OptionButton::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    for (OptionButton* b : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+        b->setFocusPolicy(Qt::StrongFocus);
+}
+
 Timer::Timer(QObject* parent) : QTimer(parent)
 {
     setTimerType(Qt::PreciseTimer);

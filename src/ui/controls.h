@@ -77,6 +77,9 @@ protected:
     void nextCheckState() override;
     // The whole rectangle takes the click, not only the indicator and the caption.
     bool hitButton(const QPoint& pos) const override;
+    // Every option button is a Tab stop in its tab-index place: Qt would take the other
+    // buttons of the group out of the Tab chain once one of them has had the focus.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString m_caption;
