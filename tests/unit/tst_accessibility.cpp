@@ -1,9 +1,12 @@
-// What a screen reader gets from the program: the focus order.
+// What a screen reader gets from the program: the names and roles of the controls, the
+// pictures' descriptions, the message boxes, the focus order, and a whole run made with the
+// keyboard alone, as a blind user would make it.
 
 #include "fixture.h"
 #include "questionnaire_driver.h"
 #include "scripted_msgbox.h"
 
+#include "app/msgbox.h"
 #include "forms/closing/fin.h"
 #include "forms/profiles/fiche.h"
 #include "forms/questionnaire/taille.h"
@@ -11,9 +14,11 @@
 #include "forms/welcome/accueil.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 #include <QTimerEvent>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -32,6 +37,31 @@ enum Stage {
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
+}
+
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::RadioButton:
+        return QStringLiteral("radio button");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
+    case QAccessible::Grouping:
+        return QStringLiteral("group");
+    case QAccessible::Graphic:
+        return QStringLiteral("picture");
+    case QAccessible::AlertMessage:
+        return QStringLiteral("alert");
+    case QAccessible::Dialog:
+        return QStringLiteral("dialog");
+    case QAccessible::Client:
+    case QAccessible::Window:
+        return QStringLiteral("window");
+    default:
+        return QStringLiteral("role %1").arg(role);
+    }
 }
 
 // The results window's running timer ticks at once, through its real connection.
@@ -73,6 +103,19 @@ ui::Window* window(int slot)
     return app::Registry::instance().window(slot);
 }
 
+// The text a control shows, as it is drawn: its caption with a line break for each
+// carriage return.
+QString shownText(QObject* control)
+{
+    if (auto* label = qobject_cast<ui::Label*>(control))
+        return label->text();
+    if (auto* frame = qobject_cast<ui::Frame*>(control))
+        return frame->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    return {};
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -82,8 +125,17 @@ private slots:
     void init();
     void cleanup();
 
+    void namesAreTheShownText_data();
+    void namesAreTheShownText();
+    void captionsReadAsShown_data();
+    void captionsReadAsShown();
+    void picturesSayWhatTheyShow_data();
+    void picturesSayWhatTheyShow();
+    void messageBoxesAreReadAsAlerts_data();
+    void messageBoxesAreReadAsAlerts();
     void tabFollowsTabIndexes_data();
     void tabFollowsTabIndexes();
+    void wholeRunByKeyboard();
 
 private:
     std::optional<RunFixture> run;
@@ -100,6 +152,251 @@ void TestAccessibility::cleanup()
 {
     boxes.reset();
     run.reset();
+}
+
+void TestAccessibility::namesAreTheShownText_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("couple"); // own sex, then the sex sought
+
+    QTest::newRow("welcome") << int(Welcome) << QStringLiteral("hf");
+    QTest::newRow("question 1, a man seeking a woman") << 1 << QStringLiteral("hf");
+    QTest::newRow("question 4, a woman seeking a man") << 4 << QStringLiteral("fh");
+    QTest::newRow("question 7, a man seeking a man") << 7 << QStringLiteral("hh");
+    QTest::newRow("verdict revealed") << int(Revealed) << QStringLiteral("ff");
+    QTest::newRow("card 1") << int(Card1) << QStringLiteral("hf");
+    QTest::newRow("card 3, a woman seeking a man") << int(Card3) << QStringLiteral("fh");
+    QTest::newRow("closing window") << int(Closing) << QStringLiteral("hf");
+}
+
+// Every control that shows a text, in every window created so far, gives that very text
+// to a screen reader, also after the program has changed it.
+void TestAccessibility::namesAreTheShownText()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, couple);
+    reach(stage, couple.left(1), couple.right(1));
+
+    int checked = 0;
+    for (int slot = 0; slot < app::Registry::count; ++slot) {
+        ui::Window* w = window(slot);
+        if (!w)
+            continue;
+        QCOMPARE(accessible(w)->text(QAccessible::Name), w->windowTitle());
+        for (const ui::Window::Entry& e : w->entries()) {
+            if (e.kind == ui::Kind::Timer || e.kind == ui::Kind::PictureBox)
+                continue;
+            const QString where = w->objectName() + QLatin1Char('.') + e.object->objectName();
+            QAccessibleInterface* iface = accessible(e.object);
+            QVERIFY2(iface, qPrintable(where));
+            const QString name = iface->text(QAccessible::Name);
+            QVERIFY2(!name.contains(QChar(13)), qPrintable(where));
+            QCOMPARE(name, shownText(e.object));
+            const QAccessible::Role expected = e.kind == ui::Kind::Label        ? QAccessible::StaticText
+                                               : e.kind == ui::Kind::Frame      ? QAccessible::Grouping
+                                               : e.kind == ui::Kind::PushButton ? QAccessible::Button
+                                                                                : QAccessible::RadioButton;
+            QCOMPARE(roleName(iface->role()), roleName(expected));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 0);
+}
+
+void TestAccessibility::captionsReadAsShown_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("couple"); // own sex, then the sex sought
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    // clang-format off
+    // Multi-line captions read line by line, each line whole and with its own blanks, one
+    // line break between them and no carriage return.
+    QTest::newRow("partner heading")
+        << 1 << QStringLiteral("hf") << 1 << QStringLiteral("Label1")
+        << QStringLiteral("Taille souhaitée\npour votre partenaire");
+    QTest::newRow("partner heading, trailing blank")
+        << 2 << QStringLiteral("hf") << 1 << QStringLiteral("Label1")
+        << QStringLiteral("Poids souhaité \npour votre partenaire");
+    QTest::newRow("two-line option, own frame")
+        << 4 << QStringLiteral("hf") << 1 << QStringLiteral("nabot(0)")
+        << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Bite)");
+    QTest::newRow("two-line option, partner frame")
+        << 4 << QStringLiteral("hf") << 1 << QStringLiteral("nabot(1)")
+        << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Moule)");
+    QTest::newRow("two-line option, blank before the break")
+        << 4 << QStringLiteral("hf") << 1 << QStringLiteral("moyen(0)")
+        << QStringLiteral("Double Q.I \n(Q.I de l'oiseau)");
+    QTest::newRow("card text")
+        << int(Card1) << QStringLiteral("hf") << 3 << QStringLiteral("Label2")
+        << QStringLiteral("Toujours disponible\nAccès aisé\nSe plie à toute vos fantaisies\n"
+                          "Votre main reste votre partenaire la plus fidèle !");
+    // Single lines as they are, quotes, degree sign and a leading blank included.
+    QTest::newRow("own heading")
+        << 7 << QStringLiteral("fh") << 1 << QStringLiteral("Label2")
+        << QStringLiteral("Votre tour de poitrine ");
+    QTest::newRow("question title")
+        << 7 << QStringLiteral("fh") << 1 << QStringLiteral("Titre")
+        << QStringLiteral("Atouts Sexuels");
+    QTest::newRow("renamed push button")
+        << 7 << QStringLiteral("fh") << 1 << QStringLiteral("bouton_suite")
+        << QStringLiteral("Lancer la recherche");
+    QTest::newRow("frame caption")
+        << int(Welcome) << QStringLiteral("hf") << 0 << QStringLiteral("Frame1")
+        << QStringLiteral("Vous êtes :");
+    QTest::newRow("inner quotes")
+        << int(Revealed) << QStringLiteral("hf") << 2 << QStringLiteral("Label4")
+        << QStringLiteral("Ou êtes vous trop \"hors normes\"...");
+    QTest::newRow("results title")
+        << int(Revealed) << QStringLiteral("hf") << 2 << QStringLiteral("Label1")
+        << QStringLiteral("RESULTATS");
+    QTest::newRow("card title")
+        << int(Card2) << QStringLiteral("hf") << 3 << QStringLiteral("Label1")
+        << QStringLiteral("Fiche N° 2");
+    QTest::newRow("leading blank")
+        << int(Closing) << QStringLiteral("hf") << 4 << QStringLiteral("Label3")
+        << QStringLiteral(" Vous pouvez le distribuer librement autour de vous s'il vous amuse également");
+    QTest::newRow("closing button")
+        << int(Closing) << QStringLiteral("hf") << 4 << QStringLiteral("Command1")
+        << QStringLiteral("O.K");
+    // clang-format on
+}
+
+void TestAccessibility::captionsReadAsShown()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, couple);
+    QFETCH(int, slot);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    reach(stage, couple.left(1), couple.right(1));
+
+    QObject* object = window(slot)->findChild<QObject*>(control);
+    QVERIFY(object);
+    QCOMPARE(accessible(object)->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::picturesSayWhatTheyShow_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("welcome") << int(Welcome) << 0 << "Image1"
+                             << "Deux cœurs au-dessus d'un bureau et de son fichier";
+    QTest::newRow("main") << int(Card1) << 3 << "main"
+                          << "Une main d'homme ouverte, paume vers le haut";
+    QTest::newRow("mainf") << int(Card1) << 3 << "mainf"
+                           << "Une main de femme ouverte, aux ongles vernis";
+    QTest::newRow("Poupeef") << int(Card1) << 3 << "Poupeef"
+                             << "Une poupée gonflable féminine en maillot de bain";
+    QTest::newRow("poupeem") << int(Card1) << 3 << "poupeem"
+                             << "Une poupée gonflable masculine en maillot de bain";
+    QTest::newRow("kitvibro") << int(Card1) << 3 << "kitvibro"
+                              << "Un kit à monter soi-même dans sa boîte, avec sa notice";
+    QTest::newRow("vibro") << int(Card1) << 3 << "vibro"
+                           << "Un petit gadget rieur à côté d'un sac à main";
+    QTest::newRow("chevre") << int(Card1) << 3 << "chevre"
+                            << "Une chèvre dans un pré";
+    QTest::newRow("phoques") << int(Card1) << 3 << "phoques"
+                             << "Deux phoques qui jouent au ballon";
+    QTest::newRow("gorille") << int(Card1) << 3 << "gorille"
+                             << "Un gorille musclé qui prend la pose";
+}
+
+// A picture is read as a picture, by what it shows; a hidden one is hidden from the reader
+// too.
+void TestAccessibility::picturesSayWhatTheyShow()
+{
+    QFETCH(int, stage);
+    QFETCH(int, slot);
+    QFETCH(QString, picture);
+    QFETCH(QString, description);
+    reach(stage, "h", "f");
+
+    auto* box = window(slot)->findChild<ui::PictureBox*>(picture);
+    QVERIFY(box);
+    QAccessibleInterface* iface = accessible(box);
+    QCOMPARE(roleName(iface->role()), QStringLiteral("picture"));
+    QCOMPARE(iface->text(QAccessible::Name), description);
+    QCOMPARE(bool(iface->state().invisible), !box->isVisible());
+}
+
+void TestAccessibility::messageBoxesAreReadAsAlerts_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("buttons");
+
+    const QString cr(QChar(13));
+    QTest::newRow("two lines, leading blanks")
+        << "    Veuillez sélectionner votre sexe !" + cr + " (Je ne vous ai pas dis de vous tripoter !)" << 0
+        << "Fiche Incomplète"
+        << "    Veuillez sélectionner votre sexe !\n (Je ne vous ai pas dis de vous tripoter !)" << QStringList{"OK"};
+    QTest::newRow("no title") << "Allons Madame, pas de coquetterie !" + cr +
+                                     "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..."
+                              << 0 << ""
+                              << "Allons Madame, pas de coquetterie !\n"
+                                 "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..."
+                              << QStringList{"OK"};
+    QTest::newRow("yes or no") << "N'êtes vous pas un peu prétentieux ?" << 36 << "HUM ! HUM !"
+                               << "N'êtes vous pas un peu prétentieux ?" << QStringList{"Oui", "Non"};
+    QTest::newRow("exclamation") << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << 48
+                                 << "ATTENTION !"
+                                 << "Ce genre de mec est plutôt rare et demande une certaine habitude..."
+                                 << QStringList{"OK"};
+    QTest::newRow("information") << "Merci de bien vouloir envoyer une belle photo !" << 64 << "C'est vrai?"
+                                 << "Merci de bien vouloir envoyer une belle photo !" << QStringList{"OK"};
+}
+
+// The real box: an alert named by its title, whose text is the prompt line by line, with
+// its buttons and the focus on the one Enter presses.
+void TestAccessibility::messageBoxesAreReadAsAlerts()
+{
+    QFETCH(QString, prompt);
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QStringList, buttons);
+
+    std::unique_ptr<QMessageBox> box(app::buildMessageBox(prompt, style, title, nullptr));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+
+    QAccessibleInterface* iface = accessible(box.get());
+    QCOMPARE(roleName(iface->role()), QStringLiteral("alert"));
+    // An untitled box has nothing to say for its title, not even the program's name.
+    QCOMPARE(iface->text(QAccessible::Name).trimmed(), title);
+    QCOMPARE(iface->text(QAccessible::Value), text);
+
+    QStringList texts;
+    QStringList buttonNames;
+    for (int c = 0; c < iface->childCount(); ++c) {
+        QAccessibleInterface* child = iface->child(c);
+        if (child->state().invisible)
+            continue;
+        if (child->role() == QAccessible::StaticText)
+            texts.append(child->text(QAccessible::Name));
+        for (int i = 0; i < child->childCount(); ++i) {
+            if (child->child(i)->role() == QAccessible::Button)
+                buttonNames.append(child->child(i)->text(QAccessible::Name));
+        }
+    }
+    QCOMPARE(texts, QStringList{text});
+    buttonNames.sort();
+    QStringList expected = buttons;
+    expected.sort();
+    QCOMPARE(buttonNames, expected);
+
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(accessible(focus)->text(QAccessible::Name), buttons.first());
+    QVERIFY(accessible(focus)->state().focused);
 }
 
 void TestAccessibility::tabFollowsTabIndexes_data()
@@ -160,6 +457,100 @@ void TestAccessibility::tabFollowsTabIndexes()
     for (qsizetype i = order.size() - 1; i >= 0; --i)
         reversed.append(order.at(i));
     QCOMPARE(backward, reversed);
+}
+
+// A whole run with the keyboard alone, written down as a screen reader would announce it:
+// each new window by its title, then the control with the focus by its role, its name and
+// whether it is selected.
+void TestAccessibility::wholeRunByKeyboard()
+{
+    QStringList heard;
+    QWidget* lastWindow = nullptr;
+    QString lastFocus;
+    auto listen = [&] {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != lastWindow) {
+            QAccessibleInterface* iface = accessible(active);
+            heard.append(QStringLiteral("%1 \"%2\"").arg(roleName(iface->role()), iface->text(QAccessible::Name)));
+            lastWindow = active;
+            lastFocus.clear();
+        }
+        QString focus = QStringLiteral("no focus");
+        if (QWidget* f = QApplication::focusWidget()) {
+            QAccessibleInterface* iface = accessible(f);
+            focus = QStringLiteral("%1 \"%2\"").arg(roleName(iface->role()), iface->text(QAccessible::Name));
+            if (iface->state().checked)
+                focus += QStringLiteral(", selected");
+        }
+        if (focus != lastFocus)
+            heard.append(focus);
+        lastFocus = focus;
+    };
+    auto settle = [&] {
+        for (int slot = 0; slot < app::Registry::count; ++slot) {
+            if (window(slot) && window(slot)->isVisible())
+                QVERIFY(QTest::qWaitForWindowActive(window(slot)));
+        }
+    };
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY(target);
+        QTest::keyClick(target, key, modifiers);
+        settle();
+        listen();
+    };
+
+    app::start();
+    settle();
+    listen();
+    press(Qt::Key_Tab);    // own sex
+    press(Qt::Key_Space);  // a man
+    press(Qt::Key_Tab);    // past "Femme"
+    press(Qt::Key_Tab);    // sex sought
+    press(Qt::Key_Down);   // to "Femme"
+    press(Qt::Key_Space);  // a woman
+    press(Qt::Key_Return); // "Suite..."
+    for (int question = 1; question <= 7; ++question)
+        press(Qt::Key_Return);
+    QVERIFY(app::Résultats());
+    while (tick(app::Résultats()))
+        listen();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return); // "Voir les fiches..."
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return); // "fin"
+    QCOMPARE(run->ends, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "O.K"
+    QCOMPARE(run->ends, 1);
+
+    const QStringList expected{
+        "window \"tendrelia\"",
+        "button \"Suite...\"",
+        "radio button \"Homme\"",
+        "radio button \"Homme\", selected",
+        "radio button \"Femme\"",
+        "radio button \"Homme\"",
+        "radio button \"Femme\"",
+        "radio button \"Femme\", selected",
+        "window \"tendrelia\"",
+        "radio button \"Menuette (< 1,40m)\"",
+        "radio button \"Crevette (< 40 kg)\"",
+        "radio button \"Fil de fer\"",
+        "radio button \"Q.I réduit à sa première lettre\n(Q.I de la Moule)\"",
+        "radio button \"Femme au foyer\"",
+        "radio button \"Jeune fille(18-25 ans)\"",
+        "radio button \"Planche à repasser\"",
+        "window \"Résultats\"",
+        "no focus",
+        "button \"Voir les fiches...\"",
+        "window \"Fiches\"",
+        "button \"Fiche Suivante\"",
+        "button \"fin\"",
+        "window \" \"",
+        "button \"O.K\"",
+    };
+    QCOMPARE(heard, expected);
 }
 
 TENDRELIA_TEST_MAIN(TestAccessibility)
