@@ -8,28 +8,30 @@ cmake --build build --parallel "$(nproc)" >/dev/null
 (cd build && ctest -L e2e --output-on-failure --parallel "$(nproc)")
 
 shots=build/tests/e2e/screenshots
-# docs/<name>.png: the first of these end-to-end screenshots that exists.
+# docs/<name>.png: the first end-to-end screenshot that matches one of these, in order.
 chosen=(
     "welcome welcome"
-    "question question-1 taille-1 taille"
-    "results results-revealed results resultats"
-    "card card-1 fiche-1 fiche"
+    "question question-1-hf question-1-* question-*"
+    "results results-revealed-hf results-revealed-*"
+    "card card-1-hf card-1-* card-*"
 )
 status=0
 for entry in "${chosen[@]}"; do
-    read -r name candidates <<<"$entry"
+    read -r name patterns <<<"$entry"
     found=
-    for candidate in $candidates; do
-        if [ -f "$shots/$candidate.png" ]; then
-            found=$shots/$candidate.png
-            break
-        fi
+    for pattern in $patterns; do
+        for file in "$shots"/$pattern.png; do
+            if [ -f "$file" ]; then
+                found=$file
+                break 2
+            fi
+        done
     done
     if [ -n "$found" ]; then
         cp "$found" "docs/$name.png"
         echo "docs/$name.png <- $found"
     else
-        echo "no screenshot for docs/$name.png (looked for: $candidates)" >&2
+        echo "no screenshot for docs/$name.png (looked for: $patterns)" >&2
         status=1
     fi
 done
