@@ -93,6 +93,7 @@ QString describe(const QWidget* w)
 }
 
 // What a crash handler can print without allocating: the session so far.
+std::string g_crashHead;
 std::string g_crashText;
 volatile std::sig_atomic_t g_crashing = 0;
 
@@ -101,9 +102,15 @@ void printCrashText()
     if (g_crashing)
         return;
     g_crashing = 1;
-    const char head[] = "\nsoak: the program crashed during this session:\n";
-    [[maybe_unused]] auto r1 = write(STDERR_FILENO, head, sizeof head - 1);
+    [[maybe_unused]] auto r1 = write(STDERR_FILENO, g_crashHead.data(), g_crashHead.size());
     [[maybe_unused]] auto r2 = write(STDERR_FILENO, g_crashText.data(), g_crashText.size());
+}
+
+void prepareCrashText(quint32 session)
+{
+    const std::string number = std::to_string(session);
+    g_crashHead = "\nsoak: session " + number + " CRASHED; replay with: tst_soak --session " + number + "\n";
+    g_crashText.clear();
 }
 
 extern "C" void onFatalSignal(int signal)
@@ -668,7 +675,7 @@ int main(int argc, char* argv[])
     const int keepEvery = std::max(1, options.sessions / std::max(1, options.replayChecks));
     for (int i = 0; i < options.sessions; ++i) {
         const quint32 number = options.first + static_cast<quint32>(i);
-        g_crashText.clear();
+        prepareCrashText(number);
         Session s(number, options.maxSteps, options.replay);
         const bool ok = s.play();
         ++totals.sessions;
@@ -703,7 +710,7 @@ int main(int argc, char* argv[])
     if (!options.replay) {
         for (const QStringList& log : kept) {
             const quint32 number = log.first().section(QLatin1Char(' '), 1).toUInt();
-            g_crashText.clear();
+            prepareCrashText(number);
             Session again(number, options.maxSteps, false);
             again.play();
             if (again.log != log) {
