@@ -25,9 +25,9 @@ cmake --build build --parallel "$jobs"
 soak_figure build "build"
 
 # clang, not g++: g++ 12's bounds check miscompiles a call through an array of member
-# function pointers (it reads the index before computing it).
+# function pointers (it reads the index before computing it). No benchmarks: nothing runs them here.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_SANITIZE=ON \
-    -DCMAKE_CXX_COMPILER=clang++
+    -DTENDRELIA_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-asan --parallel "$jobs"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs" --label-regex '^(unit|soak)$')
 soak_figure build-asan "AddressSanitizer + UndefinedBehaviorSanitizer"
