@@ -1,6 +1,7 @@
 #include "msgbox.h"
 
 #include "ui/units.h"
+#include "ui/window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,12 +13,23 @@ namespace app {
 
 namespace {
 
+// The box belongs to the program's window on screen, which keeps it centred over itself. The
+// active window will not do: right after another box closes there is none yet.
+QWidget* owner()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && dynamic_cast<ui::Window*>(w))
+            return w;
+    }
+    return QApplication::activeWindow();
+}
+
 class QtBackend : public MsgBoxBackend
 {
 public:
     Integer ask(const QString& prompt, int style, const QString& title) override
     {
-        std::unique_ptr<QMessageBox> box(buildMessageBox(prompt, style, title, QApplication::activeWindow()));
+        std::unique_ptr<QMessageBox> box(buildMessageBox(prompt, style, title, owner()));
         box->exec();
         return buttonCode(*box);
     }

@@ -2,6 +2,7 @@
 #include "scripted_msgbox.h"
 
 #include "app/msgbox.h"
+#include "ui/window.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ private slots:
     void carriageReturnStartsANewLine();
     void emptyTitleShowsNoText();
     void scriptedBackEndTakesEveryCall();
+    void boxesBelongToTheWindowOnScreen();
 };
 
 void TestMsgBox::realBoxFollowsTheStyle_data()
@@ -115,6 +117,35 @@ void TestMsgBox::scriptedBackEndTakesEveryCall()
     QCOMPARE(script.calls.at(0).prompt, QStringLiteral("Un"));
     QCOMPARE(script.calls.at(2).style, 48);
     QCOMPARE(script.titles(), (QStringList{"HUM ! HUM !", "HUM ! HUM !", "T"}));
+}
+
+void TestMsgBox::boxesBelongToTheWindowOnScreen()
+{
+    // A box is owned by the program's window, which keeps it centred over itself. The second
+    // box of a pair opens the moment the first closes, before any window is active again.
+    ui::Window window({.name = "W",
+                       .caption = "W",
+                       .client = {1500, 1500, 3000, 1500},
+                       .border = ui::Border::FixedSingle,
+                       .controlBox = false,
+                       .minButton = false,
+                       .maxButton = false,
+                       .controls = {{"Command1", ui::Kind::PushButton, ui::window, "OK", 120, 120, 1200, 375, 0}}});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QList<QWidget*> owners;
+    const auto answer = [&owners] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        owners << box->parentWidget();
+        box->buttons().constFirst()->click();
+    };
+    QTimer::singleShot(0, answer);
+    app::MsgBox(QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !"));
+    QTimer::singleShot(0, answer);
+    app::MsgBox(QStringLiteral("Deux"), 48, QStringLiteral("PHOTO EXIGEE !"));
+    QCOMPARE(owners, (QList<QWidget*>{&window, &window}));
 }
 
 TENDRELIA_TEST_MAIN(TestMsgBox)
