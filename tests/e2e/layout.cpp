@@ -31,6 +31,14 @@ QRect Layout::rect(const QString& name, int element) const
     return r;
 }
 
+QImage Layout::picture(const QString& name) const
+{
+    const QImage image(QString::fromUtf8(find(name, -1).other.picture));
+    if (image.isNull())
+        qFatal("the picture of %s does not load", qPrintable(name));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 QPoint Layout::indicator(const QString& name, int element) const
 {
     const QRect r = rect(name, element);

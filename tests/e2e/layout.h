@@ -2,6 +2,7 @@
 
 #include "ui/definition.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -27,6 +28,8 @@ public:
     QRect client() const; // screen position and size of the client area
     QRect rect(const QString& name, int element = -1) const;
     ui::Kind kind(const QString& name, int element = -1) const { return find(name, element).kind; }
+    // The embedded picture of a picture box, as the program loads it.
+    QImage picture(const QString& name) const;
 
     QPoint centre(const QString& name, int element = -1) const { return rect(name, element).center(); }
     // The middle of an option button's round indicator, at its left and halfway down.

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 #ifndef E2E_PROGRAM
 #error "E2E_PROGRAM: the program under test, set by the build"
 #endif
@@ -270,6 +272,56 @@ bool Session::plain(const QImage& client, const QRect& r)
         }
     }
     return true;
+}
+
+bool Session::plainExcept(const QImage& client, const QRect& area, const std::vector<QRect>& drawn)
+{
+    std::optional<QRgb> colour;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint p(x, y);
+            if (std::any_of(drawn.begin(), drawn.end(), [&](const QRect& r) { return r.contains(p); }))
+                continue;
+            if (!colour)
+                colour = client.pixel(p);
+            else if (client.pixel(p) != *colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Session::shows(const QImage& client, QPoint at, const QImage& picture, const std::vector<QRect>& over)
+{
+    const QImage part = client.copy(QRect(at, picture.size()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint p = at + QPoint(x, y);
+            if (std::any_of(over.begin(), over.end(), [&](const QRect& r) { return r.contains(p); }))
+                continue;
+            const QRgb a = part.pixel(x, y);
+            const QRgb b = picture.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 || qAbs(qBlue(a) - qBlue(b)) > 2)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Session::titleBarShowsText(const ScreenWindow& w) const
+{
+    // The title bar's shading runs from top to bottom only: a row that changes along its
+    // middle, between the icon at the left and the buttons at the right, carries text.
+    const QImage shot = screen();
+    const int left = w.outer().left() + 24;
+    const int right = w.outer().right() - 64;
+    for (int y = w.outer().top() + 2; y < w.client.top() - 2; ++y) {
+        for (int x = left + 1; x <= right; ++x) {
+            if (shot.pixel(x, y) != shot.pixel(left, y))
+                return true;
+        }
+    }
+    return false;
 }
 
 void Session::expectChange(const ScreenWindow& w, const QRect& r, const QImage& before)

@@ -74,6 +74,8 @@ public:
     // their middle; keys go to the active window, which must be `target`.
     void click(const ScreenWindow& w, const Layout& layout, const Control& c);
     void press(const ScreenWindow& target, const QString& keys);
+    void clickAt(QPoint screen) { m_desktop.click(screen); }
+    void resize(const ScreenWindow& w, QSize client) { m_desktop.resize(w.id, client); }
 
     // Whether an option button shows the dot of a selected button, read off the screen.
     static bool selected(const QImage& client, const Layout& layout, const Control& c);
@@ -82,6 +84,13 @@ public:
                          const std::vector<Control>& off);
     // Whether a rectangle of the client area is one flat colour: nothing drawn in it.
     static bool plain(const QImage& client, const QRect& r);
+    // Whether the area is one flat colour once the rectangles `drawn` are left out.
+    static bool plainExcept(const QImage& client, const QRect& area, const std::vector<QRect>& drawn);
+    // Whether the client area shows this picture, unscaled, with its top-left corner at `at`,
+    // where the rectangles `over` (controls above it) leave it to be seen.
+    static bool shows(const QImage& client, QPoint at, const QImage& picture, const std::vector<QRect>& over = {});
+    // Whether the window manager writes a title in the window's title bar.
+    bool titleBarShowsText(const ScreenWindow& w) const;
     // Waits until the rectangle of the client area no longer looks as in `before`.
     void expectChange(const ScreenWindow& w, const QRect& r, const QImage& before);
 

@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "session.h"
 
+#include <QFile>
 #include <QObject>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ protected:
 
     void startProgram()
     {
+        QFile::remove(screenshotsDirectory() + QLatin1Char('/') + failureName() + QStringLiteral(".png"));
         run = std::make_unique<Session>(m_desktop);
         run->start();
     }
@@ -33,10 +35,7 @@ protected:
     void stopProgram()
     {
         if (run && QTest::currentTestFailed()) {
-            QString name = QStringLiteral("failed-") + QString::fromLatin1(QTest::currentTestFunction());
-            if (const char* tag = QTest::currentDataTag())
-                name += QLatin1Char('-') + QString::fromLatin1(tag);
-            run->saveScreen(name);
+            run->saveScreen(failureName());
             qInfo().noquote() << run->describeScreen();
             qInfo().noquote() << "the program wrote:" << run->output();
         }
@@ -46,6 +45,14 @@ protected:
     std::unique_ptr<Session> run;
 
 private:
+    static QString failureName()
+    {
+        QString name = QStringLiteral("failed-") + QString::fromLatin1(QTest::currentTestFunction());
+        if (const char* tag = QTest::currentDataTag())
+            name += QLatin1Char('-') + QString::fromUtf8(tag);
+        return name;
+    }
+
     Desktop m_desktop;
 };
 

@@ -33,6 +33,7 @@ void TestWelcome::startsOnWelcome()
     STEP(run->expectWindow(accueil, &w));
     QCOMPARE(w.title, QStringLiteral("tendrelia"));
     QCOMPARE(w.client.size(), QSize(559, 473));
+    QVERIFY(run->titleBarShowsText(w));
     // No sex is chosen yet in either frame.
     STEP(run->expectSelection(w, accueil, {}, sexes));
     STEP(run->save(w, QStringLiteral("welcome")));
