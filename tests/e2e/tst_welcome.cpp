@@ -118,25 +118,29 @@ void TestWelcome::refused()
 
 void TestWelcome::keyboardOnly()
 {
-    // The focus starts on "Suite..."; Tab goes to the own frame, then to the sought frame
-    // (one stop per frame), then back to "Suite...". Space selects the focused option.
+    // The focus starts on "Suite..." (tab index 0); Tab follows the tab indexes through every
+    // option button, "Homme", "Femme", "Homme2", "Femme2", and wraps to "Suite...". Space
+    // selects the focused option, the arrows move the selection within its frame.
     ScreenWindow w;
     STEP(run->expectWindow(accueil, &w));
-    STEP(run->press(w, QStringLiteral("Tab space")));
-    STEP(run->expectSelection(w, accueil, {{"Homme"}}, {{"Femme"}, {"Homme2"}, {"Femme2"}}));
-    STEP(run->press(w, QStringLiteral("Down")));
+    STEP(run->press(w, QStringLiteral("Tab Tab space")));
     STEP(run->expectSelection(w, accueil, {{"Femme"}}, {{"Homme"}, {"Homme2"}, {"Femme2"}}));
-    STEP(run->press(w, QStringLiteral("Tab space")));
+    STEP(run->press(w, QStringLiteral("Tab Tab space")));
+    STEP(run->expectSelection(w, accueil, {{"Femme"}, {"Femme2"}}, {{"Homme"}, {"Homme2"}}));
+    STEP(run->press(w, QStringLiteral("shift+Tab space")));
     STEP(run->expectSelection(w, accueil, {{"Femme"}, {"Homme2"}}, {{"Homme"}, {"Femme2"}}));
-    STEP(run->press(w, QStringLiteral("shift+Tab Up")));
-    STEP(run->expectSelection(w, accueil, {{"Homme"}, {"Homme2"}}, {{"Femme"}, {"Femme2"}}));
+    STEP(run->press(w, QStringLiteral("Down")));
+    STEP(run->expectSelection(w, accueil, {{"Femme"}, {"Femme2"}}, {{"Homme"}, {"Homme2"}}));
 
-    // Two tabs on from the own frame: the sought frame, then "Suite...", where Enter hands
-    // over to the questionnaire, its first question with nothing selected.
-    STEP(run->press(w, QStringLiteral("Tab Tab Return")));
+    // From "Femme2" Tab wraps to "Suite...", whose Space hands over to the questionnaire (on
+    // an option Space would only select it). Question 1 has nothing selected and the focus
+    // on the partner's first row, the first button in tab order.
+    STEP(run->press(w, QStringLiteral("Tab space")));
     ScreenWindow questionnaire;
     STEP(run->expectWindow(taille, &questionnaire, w.id));
     STEP(run->expectSelection(questionnaire, taille, {}, e2e::questionnaireOptions()));
+    STEP(run->press(questionnaire, QStringLiteral("space")));
+    STEP(run->expectSelection(questionnaire, taille, {{"nabot", 1}}, {{"nabot", 0}}));
 }
 
 void TestWelcome::closeRequestEndsProgram()
