@@ -158,8 +158,9 @@ QProcessEnvironment Desktop::environment() const
 
 QByteArray Desktop::tool(const QString& program, const QStringList& arguments, int* exitCode) const
 {
+    // E2E_TRACE=1 lists every tool call: what the user's hands and eyes did, in order.
     if (qEnvironmentVariableIsSet("E2E_TRACE"))
-        qInfo().noquote() << "TOOL" << program << arguments.join(' ');
+        qInfo().noquote() << "tool:" << program << arguments.join(QLatin1Char(' '));
     QProcess p;
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
