@@ -13,22 +13,28 @@ soak_figure() {
     grep -h '^soak: [0-9]* sessions' "$log" | awk -v label="$label" '
         { sessions += $2; steps += $6; failures += $8; differing += $11
           if (match($0, /FIN [0-9]+/)) complete += substr($0, RSTART + 4, RLENGTH - 4)
+          if (match($0, /[0-9]+ message boxes/)) boxes += substr($0, RSTART, RLENGTH - 14)
           t = $NF == "s" ? $(NF-1) : 0; if (t > longest) longest = t; parts++ }
         END { printf "soak (%s): %d sessions, %d steps, invariant failures = %d, replays differing = %d; " \
-                     "%d sessions reached the closing window; %d parts, the longest %.1f s\n",
-                     label, sessions, steps, failures, differing, complete, parts, longest }'
+                     "%d sessions reached the closing window, %d message boxes answered; " \
+                     "%d parts, the longest %.1f s\n",
+                     label, sessions, steps, failures, differing, complete, boxes, parts, longest }'
 }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build --parallel "$jobs"
-(cd build && ctest --output-on-failure --parallel "$jobs")
+# The figure is printed whether the tests passed or not; a failure still fails the script.
+status=0
+(cd build && ctest --output-on-failure --parallel "$jobs") || status=$?
 soak_figure build "build"
+[ "$status" -eq 0 ] || exit "$status"
 
 # clang, not g++: g++ 12's bounds check miscompiles a call through an array of member
 # function pointers (it reads the index before computing it). No benchmarks: nothing runs them here.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_SANITIZE=ON \
     -DTENDRELIA_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-asan --parallel "$jobs"
-(cd build-asan && ctest --output-on-failure --parallel "$jobs" --label-regex '^(unit|soak)$')
+(cd build-asan && ctest --output-on-failure --parallel "$jobs" --label-regex '^(unit|soak)$') || status=$?
 soak_figure build-asan "AddressSanitizer + UndefinedBehaviorSanitizer"
+[ "$status" -eq 0 ] || exit "$status"
 echo "sanitizers: unit and soak suites clean"

@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "forms/profiles/fiche.h"
+#include "forms/questionnaire/taille.h"
 #include "forms/welcome/accueil.h"
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -146,6 +147,7 @@ struct Totals
     int endedByProgram = 0;
     int endedByClose = 0;
     int outOfSteps = 0;
+    int boxes = 0;
 };
 
 class Session : public app::MsgBoxBackend
@@ -159,6 +161,7 @@ public:
     QStringList log; // every step and its outcome
     QStringList failures;
     int steps = 0;
+    int boxes = 0;     // message boxes answered
     int furthest = -1; // slot of the last window created
     enum class Ending { Program, Close, OutOfSteps, Failure } ending = Ending::OutOfSteps;
 
@@ -203,7 +206,9 @@ private:
     QString m_sexe;
     QString m_sexerecherché;
     QStringList m_warnings;
-    QString m_box; // the title of the message box being answered, while it is
+    QString m_box;        // the title of the message box being answered, while it is
+    QStringList m_ticked; // the results window's timers that have ticked
+    int m_question = 0;   // the furthest question the questionnaire has shown, 1 to 7
 };
 
 bool Session::play()
@@ -411,6 +416,11 @@ void Session::tick()
     const std::vector<QObject*> timers = activeTimers();
     QObject* timer = timers[m_dice.below(static_cast<int>(timers.size()))];
     note(QStringLiteral("%1. tick of Résultats.%2").arg(steps).arg(timer->objectName()));
+    // The reveal is a chain: each timer stops itself before starting the next, so none
+    // runs twice.
+    if (m_ticked.contains(timer->objectName()))
+        fail(QStringLiteral("%1 ticks a second time").arg(timer->objectName()));
+    m_ticked.append(timer->objectName());
     m_target = window(2);
     // Delivered as the event loop would, so that the timer emits its timeout through its
     // real connection, without waiting for it.
@@ -420,11 +430,22 @@ void Session::tick()
 
 app::Integer Session::ask(const QString& prompt, int style, const QString& title)
 {
+    ++boxes;
     m_box = title.isEmpty() ? QStringLiteral("(untitled)") : title;
     check(QStringLiteral("when the box \"%1\" opens").arg(title));
     m_box.clear();
-    if (style != 0 && style != 36 && style != 48 && style != 64)
-        fail(QStringLiteral("a message box of style %1").arg(style));
+    // The program's nine boxes, by title and style; each opens from the window it belongs to.
+    static const QList<QPair<QString, int>> boxes = {
+        {"Fiche Incomplète", 0}, {"Fiche incomplète", 0}, {"", 0},
+        {"Je veux voir !", 64},  {"HUM ! HUM !", 36},     {"ATTENTION !", 48},
+        {"C'est vrai?", 64},     {"PHOTO EXIGEE !", 48},
+    };
+    if (!boxes.contains(qMakePair(title, style)))
+        fail(QStringLiteral("a message box the program does not have: \"%1\", style %2").arg(title).arg(style));
+    const ui::Window* from = title.startsWith(QLatin1String("Fiche")) ? window(0) : window(1);
+    if (!from || m_target != from || !from->isVisible())
+        fail(QStringLiteral("the box \"%1\" opens from %2")
+                 .arg(title, m_target ? m_target->objectName() : QStringLiteral("no window")));
     app::Integer code = app::vbOK;
     if ((style & 7) == 4)
         code = m_dice.percent(50) ? app::vbYes : app::vbNo;
@@ -556,6 +577,17 @@ void Session::check(const QString& when)
         }
     }
 
+    if (auto* taille = app::Taille()) {
+        static const QStringList titles = {"Taille",  "Poids", "Carrure",       "Quotient Intellectuel",
+                                           "Revenus", "Age",   "Atouts Sexuels"};
+        const int question = static_cast<int>(titles.indexOf(taille->Titre->caption())) + 1;
+        if (question < 1 || question < m_question)
+            failNow(QStringLiteral("the questionnaire shows \"%1\" after question %2")
+                        .arg(taille->Titre->caption())
+                        .arg(m_question));
+        m_question = std::max(m_question, question);
+    }
+
     if (auto* fiche = app::Fiche()) {
         QStringList shown;
         for (const ui::Window::Entry& e : fiche->entries()) {
@@ -680,6 +712,7 @@ int main(int argc, char* argv[])
         const bool ok = s.play();
         ++totals.sessions;
         totals.steps += s.steps;
+        totals.boxes += s.boxes;
         for (int slot = 0; slot <= s.furthest; ++slot)
             ++totals.reached[slot];
         switch (s.ending) {
@@ -722,10 +755,11 @@ int main(int argc, char* argv[])
 
     std::printf("soak: %d sessions (from %u), %lld steps, %d invariant failures, %d replays differing; "
                 "reached accueil %d, Taille %d, Résultats %d, Fiche %d, FIN %d; "
-                "ended by the program %d, by a close request %d, out of steps %d; %.1f s\n",
+                "ended by the program %d, by a close request %d, out of steps %d; %d message boxes answered; "
+                "%.1f s\n",
                 totals.sessions, options.first, static_cast<long long>(totals.steps), totals.failures, divergent,
                 totals.reached[0], totals.reached[1], totals.reached[2], totals.reached[3], totals.reached[4],
-                totals.endedByProgram, totals.endedByClose, totals.outOfSteps, seconds);
+                totals.endedByProgram, totals.endedByClose, totals.outOfSteps, totals.boxes, seconds);
     std::fflush(stdout);
     return totals.failures == 0 && divergent == 0 ? 0 : 1;
 }
