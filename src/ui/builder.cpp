@@ -116,6 +116,14 @@ void build(Window& window, const WindowDef& d)
         window.add(c, object);
     }
 
+    for (const ControlDef& c : d.controls) {
+        if (c.kind == Kind::Label && c.other.heads) {
+            auto* frame = qobject_cast<QWidget*>(window.find(QString::fromUtf8(c.other.heads)));
+            Q_ASSERT_X(frame, "ui::build", c.other.heads);
+            qobject_cast<Label*>(window.find(QString::fromUtf8(c.name)))->setHeads(frame);
+        }
+    }
+
     QWidget* previous = nullptr;
     for (QWidget* w : window.tabOrder()) {
         if (previous)

@@ -21,8 +21,16 @@ void Label::setCaption(const QString& caption)
     m_caption = caption;
     setText(displayed(caption));
     setAccessibleName(text());
+    if (m_heads)
+        m_heads->setAccessibleName(text().simplified());
     if (m_autoSize)
         resize(sizeHint());
+}
+
+void Label::setHeads(QWidget* frame)
+{
+    m_heads = frame;
+    m_heads->setAccessibleName(text().simplified());
 }
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {}

@@ -25,9 +25,13 @@ public:
     void setCaption(const QString& caption);
     bool autoSize() const { return m_autoSize; }
 
+    // A heading above a frame without a caption: the frame is announced by the heading's text.
+    void setHeads(QWidget* frame);
+
 private:
     QString m_caption;
     bool m_autoSize = false;
+    QWidget* m_heads = nullptr;
 };
 
 class Frame : public QGroupBox

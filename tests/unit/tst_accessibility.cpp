@@ -81,10 +81,11 @@ bool tick(RésultatsForm* w)
 // window's timers ticking one after the other.
 void reach(int stage, const QString& sexe, const QString& sexerecherché)
 {
-    app::start();
-    if (stage == Welcome)
+    if (stage == Welcome) {
+        app::start();
         return;
-    driver::welcome(sexe, sexerecherché);
+    }
+    driver::welcome(sexe, sexerecherché); // starts the run itself
     driver::reach(std::min(stage, 7));
     if (stage <= 7)
         return;
@@ -133,6 +134,8 @@ private slots:
     void picturesSayWhatTheyShow();
     void messageBoxesAreReadAsAlerts_data();
     void messageBoxesAreReadAsAlerts();
+    void framesAreNamedByTheirHeadings_data();
+    void framesAreNamedByTheirHeadings();
     void tabFollowsTabIndexes_data();
     void tabFollowsTabIndexes();
     void wholeRunByKeyboard();
@@ -191,7 +194,9 @@ void TestAccessibility::namesAreTheShownText()
             QVERIFY2(iface, qPrintable(where));
             const QString name = iface->text(QAccessible::Name);
             QVERIFY2(!name.contains(QChar(13)), qPrintable(where));
-            QCOMPARE(name, shownText(e.object));
+            // A frame without a caption is named by its heading (framesAreNamedByTheirHeadings).
+            if (e.kind != ui::Kind::Frame || !shownText(e.object).isEmpty())
+                QCOMPARE(name, shownText(e.object));
             const QAccessible::Role expected = e.kind == ui::Kind::Label        ? QAccessible::StaticText
                                                : e.kind == ui::Kind::Frame      ? QAccessible::Grouping
                                                : e.kind == ui::Kind::PushButton ? QAccessible::Button
@@ -286,7 +291,7 @@ void TestAccessibility::picturesSayWhatTheyShow_data()
     QTest::addColumn<QString>("description");
 
     QTest::newRow("welcome") << int(Welcome) << 0 << "Image1"
-                             << "Deux cœurs au-dessus d'un bureau et de son fichier";
+                             << "Un cupidon et deux cœurs au-dessus d'un bureau et de son fichier";
     QTest::newRow("main") << int(Card1) << 3 << "main"
                           << "Une main d'homme ouverte, paume vers le haut";
     QTest::newRow("mainf") << int(Card1) << 3 << "mainf"
@@ -397,6 +402,37 @@ void TestAccessibility::messageBoxesAreReadAsAlerts()
     QVERIFY(focus);
     QCOMPARE(accessible(focus)->text(QAccessible::Name), buttons.first());
     QVERIFY(accessible(focus)->state().focused);
+}
+
+void TestAccessibility::framesAreNamedByTheirHeadings_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherche");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("partner");
+    QTest::newRow("question 1") << "h" << "f" << 1 << "Votre Taille" << "Taille souhaitée pour votre partenaire";
+    QTest::newRow("question 6") << "f" << "h" << 6 << "Votre âge" << "Age souhaité pour votre partenaire";
+    QTest::newRow("question 7, a man seeking a man")
+        << "h" << "h" << 7 << "Votre Bite (en érection)" << "Bite (en érection) souhaitée pour votre partenaire";
+}
+
+void TestAccessibility::framesAreNamedByTheirHeadings()
+{
+    // The questionnaire's frames have no caption: each is announced by the heading above it,
+    // so that a screen-reader user knows whose answer an option gives.
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherche);
+    QFETCH(int, question);
+    QFETCH(QString, own);
+    QFETCH(QString, partner);
+    driver::welcome(sexe, sexerecherche);
+    driver::reach(question);
+    TailleForm* taille = app::Taille();
+    QCOMPARE(accessible(taille->Frame2)->text(QAccessible::Name), own);
+    QCOMPARE(accessible(taille->Frame1)->text(QAccessible::Name), partner);
+    QCOMPARE(accessible(taille->nabot(0))->parent()->text(QAccessible::Name), own);
+    QCOMPARE(accessible(taille->nabot(1))->parent()->text(QAccessible::Name), partner);
 }
 
 void TestAccessibility::tabFollowsTabIndexes_data()

@@ -37,9 +37,9 @@ WindowDef tailleDefinition()
             // The headings size themselves to their captions, so that both lines of the partner
             // heading and the longest own heading read whole; they keep their left and top edges.
             {"Label2",       Kind::Label,        window,   "Votre Taille", 600, 480, 1380, 300, 16,
-             {.font = heading, .autoSize = true}},
+             {.font = heading, .autoSize = true, .heads = "Frame2"}},
             {"Label1",       Kind::Label,        window,   "Taille souhaitée", 4800, 840, 1905, 300, 0,
-             {.font = heading, .autoSize = true}},
+             {.font = heading, .autoSize = true, .heads = "Frame1"}},
         },
     };
     // clang-format on

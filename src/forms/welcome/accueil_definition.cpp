@@ -24,7 +24,7 @@ WindowDef accueilDefinition()
             {"Command1", Kind::PushButton,   window,   "Suite...",        6480, 6120, 1575,  495, 0, {.isDefault = true}},
             {"Image1",   Kind::PictureBox,   window,   {},                3600, 1080, 4245, 4830, -1,
              {.picture = ":/pictures/welcome.jpg",
-              .description = "Deux cœurs au-dessus d'un bureau et de son fichier"}},
+              .description = "Un cupidon et deux cœurs au-dessus d'un bureau et de son fichier"}},
             {"Label1",   Kind::Label,        window,   "L'agence tendrelia", 720, 240, 6810, 555, 7,
              {.font = title, .fore = Rgb{255, 128, 255}, .back = Rgb{192, 255, 192},
               .align = Align::Centre, .autoSize = true}},
