@@ -17,6 +17,8 @@ if [ "${1:-}" = "--tests" ]; then
         desktop-file-utils appstream dpkg-dev file
         # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
         libclang-rt-14-dev clang
+        # the format check of the sources
+        clang-format
     )
 fi
 if [ "${1:-}" = "--bench" ]; then

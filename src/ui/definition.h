@@ -48,7 +48,7 @@ struct Settings
     bool autoSize = false;
     const char* picture = nullptr;     // resource path of an embedded picture
     const char* description = nullptr; // what a picture shows, for screen readers
-    const char* heads = nullptr; // label: the frame whose options it names, for screen readers
+    const char* heads = nullptr;       // label: the frame whose options it names, for screen readers
     int interval = 0;                  // timer, milliseconds
     bool enabled = true;               // timer
 };

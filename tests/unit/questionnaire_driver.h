@@ -15,8 +15,8 @@
 
 namespace driver {
 
-// A click on the round indicator: the middle of a short caption's button is empty space,
-// which does not select it.
+// A click on the round indicator, where a user aims (the whole rectangle takes the click,
+// which the model's own tests check).
 inline void pick(ui::OptionButton* button)
 {
     QStyleOptionButton option;

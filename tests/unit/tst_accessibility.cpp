@@ -411,10 +411,15 @@ void TestAccessibility::framesAreNamedByTheirHeadings_data()
     QTest::addColumn<int>("question");
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("partner");
-    QTest::newRow("question 1") << "h" << "f" << 1 << "Votre Taille" << "Taille souhaitée pour votre partenaire";
-    QTest::newRow("question 6") << "f" << "h" << 6 << "Votre âge" << "Age souhaité pour votre partenaire";
-    QTest::newRow("question 7, a man seeking a man")
-        << "h" << "h" << 7 << "Votre Bite (en érection)" << "Bite (en érection) souhaitée pour votre partenaire";
+    QTest::newRow("question 1") << "h"
+                                << "f" << 1 << "Votre Taille"
+                                << "Taille souhaitée pour votre partenaire";
+    QTest::newRow("question 6") << "f"
+                                << "h" << 6 << "Votre âge"
+                                << "Age souhaité pour votre partenaire";
+    QTest::newRow("question 7, a man seeking a man") << "h"
+                                                     << "h" << 7 << "Votre Bite (en érection)"
+                                                     << "Bite (en érection) souhaitée pour votre partenaire";
 }
 
 void TestAccessibility::framesAreNamedByTheirHeadings()

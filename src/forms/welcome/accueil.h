@@ -24,8 +24,8 @@ public:
     ui::PictureBox* Image1;
     ui::Label* Label1;
 
-    QString sexe; // "h" the user is a man, "f" a woman
-    QString sexerecherché; // "h" a man is sought, "f" a woman
+    QString sexe;             // "h" the user is a man, "f" a woman
+    QString sexerecherché;    // "h" a man is sought, "f" a woman
     app::Integer Réponse = 0; // button code of the last message box
 
     void Command1_Click();

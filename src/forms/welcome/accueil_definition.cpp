@@ -2,6 +2,7 @@
 
 using namespace ui;
 
+// clang-format off
 WindowDef accueilDefinition()
 {
     const Font title{"MS Sans Serif", 24, bold, true};
@@ -31,3 +32,4 @@ WindowDef accueilDefinition()
         },
     };
 }
+// clang-format on
