@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -94,32 +95,46 @@ Desktop::~Desktop()
 
 bool Desktop::start(QString* error)
 {
-    // The server tells its display number on the descriptor given: here its own output.
-    m_server = std::make_unique<QProcess>();
-    m_server->setProcessChannelMode(QProcess::SeparateChannels);
-    dieWithParent(*m_server);
-    m_server->start(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_server->waitForStarted(10000)) {
-        *error = QStringLiteral("Xvfb does not start: ") + m_server->errorString();
+    // The display number is chosen here, not by the server's -displayfd: that option turns the
+    // server's lock file off, and servers started at the same moment by parallel tests then
+    // now and then shared a display. A server given its number takes the lock atomically and
+    // exits at once when the number is taken; the next number is tried then.
+    const int first = 100 + static_cast<int>(QCoreApplication::applicationPid() % 400);
+    for (int n = first; n < first + 50; ++n) {
+        m_display = QStringLiteral(":%1").arg(n);
+        m_server = std::make_unique<QProcess>();
+        m_server->setProcessChannelMode(QProcess::SeparateChannels);
+        dieWithParent(*m_server);
+        m_server->start(QStringLiteral("Xvfb"),
+                        {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                         QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        if (!m_server->waitForStarted(10000)) {
+            *error = QStringLiteral("Xvfb does not start: ") + m_server->errorString();
+            return false;
+        }
+        const bool answering = waitUntil(
+            [this] {
+                if (m_server->state() != QProcess::Running)
+                    return true;
+                int status = -1;
+                tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0")},
+                     &status);
+                return status == 0;
+            },
+            20000);
+        // Ours, not a server already there: the lock file names our server's process.
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+        const bool ours =
+            lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == m_server->processId();
+        if (answering && ours && m_server->state() == QProcess::Running)
+            break;
+        *error = QStringLiteral("Xvfb %1 does not answer: ").arg(m_display) +
+                 QString::fromLocal8Bit(m_server->readAllStandardError());
+        stop(m_server);
+    }
+    if (!m_server)
         return false;
-    }
-    QByteArray number;
-    QDeadlineTimer deadline(20000);
-    while (!number.contains('\n') && !deadline.hasExpired() && m_server->state() == QProcess::Running) {
-        m_server->waitForReadyRead(200);
-        number += m_server->readAllStandardOutput();
-    }
-    bool ok = false;
-    const int n = number.trimmed().toInt(&ok);
-    if (!ok) {
-        *error =
-            QStringLiteral("Xvfb gave no display number: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
-        return false;
-    }
-    m_display = QStringLiteral(":%1").arg(n);
 
     m_windowManager = std::make_unique<QProcess>();
     m_windowManager->setProcessEnvironment(environment());
