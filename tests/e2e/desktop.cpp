@@ -95,20 +95,37 @@ Desktop::~Desktop()
 
 bool Desktop::start(QString* error)
 {
+    // Should the pair still fail to come up (a loaded machine), it is started again, on another
+    // display, a few times at most.
+    for (int attempt = 1;; ++attempt) {
+        if (startOnce(attempt, error))
+            return true;
+        stop(m_windowManager);
+        stop(m_server);
+        if (attempt == 3)
+            return false;
+        qWarning("desktop, attempt %d: %s", attempt, qPrintable(*error));
+    }
+}
+
+bool Desktop::startOnce(int attempt, QString* error)
+{
     // The display number is chosen here, not by the server's -displayfd: that option turns the
     // server's lock file off, and servers started at the same moment by parallel tests then
     // now and then shared a display. A server given its number takes the lock atomically and
     // exits at once when the number is taken; the next number is tried then.
-    const int first = 100 + static_cast<int>(QCoreApplication::applicationPid() % 400);
+    const int first = 100 + static_cast<int>((QCoreApplication::applicationPid() * 7 + attempt * 50) % 400);
     for (int n = first; n < first + 50; ++n) {
         m_display = QStringLiteral(":%1").arg(n);
         m_server = std::make_unique<QProcess>();
         m_server->setProcessChannelMode(QProcess::SeparateChannels);
         dieWithParent(*m_server);
+        // -noreset: without it the server starts over whenever its last client leaves (the
+        // readiness probe below), and the window manager's connection fails in the meantime.
         m_server->start(QStringLiteral("Xvfb"),
-                        {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                         QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
+                        {m_display, QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_server->waitForStarted(10000)) {
             *error = QStringLiteral("Xvfb does not start: ") + m_server->errorString();
             return false;
@@ -154,8 +171,11 @@ bool Desktop::start(QString* error)
         },
         20000);
     if (!managing) {
-        *error = QStringLiteral("openbox does not manage the display: ") +
-                 QString::fromLocal8Bit(m_windowManager->readAll());
+        *error = QStringLiteral("openbox does not manage the display %1 (server %2): ")
+                     .arg(m_display,
+                          m_server->state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("gone")) +
+                 QString::fromLocal8Bit(m_windowManager->readAll()) +
+                 QString::fromLocal8Bit(m_server->readAllStandardError());
         return false;
     }
     return true;

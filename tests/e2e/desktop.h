@@ -62,6 +62,8 @@ public:
     void resize(quint64 window, QSize size) const;
 
 private:
+    bool startOnce(int attempt, QString* error);
+
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;
     QString m_display;
