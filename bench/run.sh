@@ -39,7 +39,7 @@ start_x() {
     [ -z "$x_started" ] || return 0
     x_started=1
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$fd" -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     children+=($!)
     read -r -u "$fd" display
     export DISPLAY=:$display QT_QPA_PLATFORM=xcb
