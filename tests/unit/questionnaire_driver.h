@@ -61,6 +61,15 @@ inline ui::OptionButton* row(TailleForm* taille, int r, bool partner)
     return (*rows.at(r - 1))(partner ? r : 0);
 }
 
+// The six captions of a frame, top to bottom.
+inline QStringList captions(TailleForm* taille, bool partner)
+{
+    QStringList result;
+    for (int r = 1; r <= 6; ++r)
+        result.append(row(taille, r, partner)->caption());
+    return result;
+}
+
 // The selected row of a frame, 0 when none is.
 inline int selectedRow(TailleForm* taille, bool partner)
 {

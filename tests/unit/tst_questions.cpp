@@ -136,14 +136,6 @@ int hiddenInk(TailleForm* taille, ui::Label* label)
     return hidden;
 }
 
-QStringList captions(TailleForm* taille, bool partner)
-{
-    QStringList result;
-    for (int r = 1; r <= 6; ++r)
-        result.append(driver::row(taille, r, partner)->caption());
-    return result;
-}
-
 } // namespace
 
 void TestQuestions::definition()
@@ -231,8 +223,8 @@ void TestQuestions::questions()
     QCOMPARE(taille->Titre->caption(), title);
     QCOMPARE(taille->Label1->caption(), partnerHeading);
     QCOMPARE(taille->Label2->caption(), ownHeading);
-    QCOMPARE(captions(taille, true), partner);
-    QCOMPARE(captions(taille, false), own);
+    QCOMPARE(driver::captions(taille, true), partner);
+    QCOMPARE(driver::captions(taille, false), own);
     QCOMPARE(taille->bouton_suite->caption(), launch);
 }
 

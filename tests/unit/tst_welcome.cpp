@@ -42,14 +42,6 @@ const QStringList femaleSizes = {
     QString::fromUtf8("Top model (1,75m à 1,85m)"), QString::fromUtf8("Basketteuse (>1,85m)"),
 };
 
-QStringList captions(TailleForm* taille, bool partner)
-{
-    QStringList result;
-    for (int r = 1; r <= 6; ++r)
-        result.append(driver::row(taille, r, partner)->caption());
-    return result;
-}
-
 } // namespace
 
 void TestWelcome::refusal_data()
@@ -159,8 +151,8 @@ void TestWelcome::handOver()
     QCOMPARE(taille->Titre->caption(), QStringLiteral("Taille"));
     QCOMPARE(taille->Label1->caption(), QString::fromUtf8("Taille souhaitée\rpour votre partenaire"));
     QCOMPARE(taille->Label2->caption(), QStringLiteral("Votre Taille"));
-    QCOMPARE(captions(taille, true), partner);
-    QCOMPARE(captions(taille, false), own);
+    QCOMPARE(driver::captions(taille, true), partner);
+    QCOMPARE(driver::captions(taille, false), own);
     QCOMPARE(taille->bouton_suite->caption(), QStringLiteral("suite..."));
     // The definition's row 3 is cleared in both frames: the user starts from nothing.
     QCOMPARE(driver::selectedRow(taille, false), 0);
