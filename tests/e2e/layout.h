@@ -1,33 +1,25 @@
 #pragma once
 
-#include "ui/definition.h"
+#include "layouts.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
-// The program's own window definitions, read to know where a user finds each control.
-ui::WindowDef accueilDefinition();
-ui::WindowDef tailleDefinition();
-ui::WindowDef résultatsDefinition();
-ui::WindowDef ficheDefinition();
-ui::WindowDef finDefinition();
-
 namespace e2e {
 
-// Where the controls of one window lie within its client area, in pixels, as the builder
-// places them: a control in a frame is placed from the frame's own corner.
+// Where a user finds the controls of one window within its client area, in pixels, from
+// the window's layout table: a control in a frame lies from the frame's own corner.
 class Layout
 {
 public:
-    explicit Layout(ui::WindowDef definition) : m_definition(std::move(definition)) {}
+    explicit Layout(const layouts::Window& table) : m_table(table) {}
 
-    const ui::WindowDef& definition() const { return m_definition; }
-    QString caption() const { return m_definition.caption; }
-    QRect client() const; // screen position and size of the client area
-    QRect rect(const QString& name, int element = -1) const;
-    ui::Kind kind(const QString& name, int element = -1) const { return find(name, element).kind; }
+    QString caption() const { return QString::fromUtf8(m_table.caption); }
+    QRect client() const { return m_table.client(); } // screen position and size of the client area
+    QRect rect(const QString& name, int element = -1) const { return m_table.onWindow(name, element); }
+    ui::Kind kind(const QString& name, int element = -1) const { return m_table.find(name, element).kind; }
     // The embedded picture of a picture box, as the program loads it.
     QImage picture(const QString& name) const;
 
@@ -36,9 +28,7 @@ public:
     QPoint indicator(const QString& name, int element = -1) const;
 
 private:
-    const ui::ControlDef& find(const QString& name, int element) const;
-
-    ui::WindowDef m_definition;
+    const layouts::Window& m_table;
 };
 
 } // namespace e2e

@@ -94,11 +94,11 @@ private:
     void next(const Layout& layout, const QString& button, const QString& changing);
     void save(const ScreenWindow& w, const QString& name);
 
-    const Layout accueil{accueilDefinition()};
-    const Layout taille{tailleDefinition()};
-    const Layout résultats{résultatsDefinition()};
-    const Layout fiche{ficheDefinition()};
-    const Layout fin{finDefinition()};
+    const Layout accueil{layouts::accueil};
+    const Layout taille{layouts::taille};
+    const Layout résultats{layouts::résultats};
+    const Layout fiche{layouts::fiche};
+    const Layout fin{layouts::fin};
 
     // The run under way.
     QString variant;     // "hf": a man ("h") seeking a woman ("f")

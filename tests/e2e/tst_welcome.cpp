@@ -22,8 +22,8 @@ private slots:
     void closeRequestEndsProgram();
 
 private:
-    const Layout accueil{accueilDefinition()};
-    const Layout taille{tailleDefinition()};
+    const Layout accueil{layouts::accueil};
+    const Layout taille{layouts::taille};
     const std::vector<Control> sexes{{"Homme"}, {"Femme"}, {"Homme2"}, {"Femme2"}};
 };
 
