@@ -5,7 +5,7 @@ using e2e::Layout;
 using e2e::ScreenWindow;
 
 // The welcome window as a user meets it: what it shows at start, its two refusals, the
-// keyboard, and a close request from the window manager.
+// keyboard, and a close request through the window manager.
 class TestWelcome : public e2e::Suite
 {
     Q_OBJECT
@@ -19,6 +19,7 @@ private slots:
     void refused_data();
     void refused();
     void keyboardOnly();
+    void closeRequestEndsProgram_data();
     void closeRequestEndsProgram();
 
 private:
@@ -143,13 +144,29 @@ void TestWelcome::keyboardOnly()
     STEP(run->expectSelection(questionnaire, taille, {{"nabot", 1}}, {{"nabot", 0}}));
 }
 
+void TestWelcome::closeRequestEndsProgram_data()
+{
+    QTest::addColumn<bool>("button"); // otherwise Alt+F4
+    QTest::newRow("close button") << true;
+    QTest::newRow("Alt+F4") << false;
+}
+
 void TestWelcome::closeRequestEndsProgram()
 {
-    // The welcome window has no close button, yet Alt+F4 reaches it: the program then ends,
-    // rather than going on without a window.
+    // The welcome window asks the window manager for neither a close nor a minimise button,
+    // but openbox offers both whatever a window's hints say: its title bar shows the close
+    // button, and Alt+F4 closes the window too. The program takes either as the end of the
+    // run, rather than go on without a window.
+    QFETCH(bool, button);
     ScreenWindow w;
     STEP(run->expectWindow(accueil, &w));
-    STEP(run->press(w, QStringLiteral("alt+F4")));
+    if (button) {
+        // The close button, rightmost in the title bar.
+        const int bar = w.frame.top();
+        run->clickAt(w.outer().topRight() + QPoint(-bar / 2 - 1, bar / 2));
+    } else {
+        STEP(run->press(w, QStringLiteral("alt+F4")));
+    }
     STEP(run->expectExit(0));
 }
 
