@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "layouts.h"
+#include "question_texts.h"
 
 #include "forms/closing/fin.h"
 #include "forms/profiles/fiche.h"
@@ -108,6 +109,8 @@ private slots:
     void cards() { compare<FicheForm>(layouts::fiche); }
     void closing_data() { rows(layouts::fin); }
     void closing() { compare<FINForm>(layouts::fin); }
+    void autoSizeFollowsWrittenCaptions_data();
+    void autoSizeFollowsWrittenCaptions();
 
 private:
     // One row for the window's own settings, then one for each control, named after it.
@@ -294,6 +297,79 @@ void TestLayout::compareColours(QWidget* widget, const layouts::Control& row)
         QCOMPARE(palette.color(QPalette::ButtonText), platform.color(QPalette::ButtonText));
         QCOMPARE(palette.color(QPalette::Button), platform.color(QPalette::Button));
     }
+}
+
+void TestLayout::autoSizeFollowsWrittenCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("stage");      // question or card number; 0 for the results window's title
+    QTest::addColumn<QString>("couple"); // own sex, then the sex sought
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+
+    for (int n = 1; n <= 7; ++n) {
+        const texts::Question& q = texts::questions().at(n - 1);
+        QTest::addRow("question %d Titre", n) << "Taille" << n << "hf"
+                                              << "Titre" << q.title;
+        QTest::addRow("question %d Label1 hf", n) << "Taille" << n << "hf"
+                                                  << "Label1" << q.partnerHeadingWoman;
+        QTest::addRow("question %d Label1 fh", n) << "Taille" << n << "fh"
+                                                  << "Label1" << q.partnerHeadingMan;
+        QTest::addRow("question %d Label2 hf", n) << "Taille" << n << "hf"
+                                                  << "Label2" << q.ownHeadingMan;
+        QTest::addRow("question %d Label2 fh", n) << "Taille" << n << "fh"
+                                                  << "Label2" << q.ownHeadingWoman;
+    }
+    QTest::newRow("results Label1") << "Résultats" << 0 << "hf"
+                                    << "Label1"
+                                    << "RESULTATS";
+    for (int card = 1; card <= 3; ++card)
+        QTest::addRow("card %d Label1", card) << "Fiche" << card << "hf"
+                                              << "Label1" << QStringLiteral("Fiche N° %1").arg(card);
+}
+
+// An auto-sized label that the program writes into keeps its left and top edges and takes
+// the size of its new text.
+void TestLayout::autoSizeFollowsWrittenCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(int, stage);
+    QFETCH(QString, couple);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    RunFixture run;
+    AccueilForm* accueil = app::create<AccueilForm>();
+    accueil->sexe = couple.left(1);
+    accueil->sexerecherché = couple.right(1);
+
+    ui::Window* built = nullptr;
+    const layouts::Window* table = nullptr;
+    if (window == QLatin1String("Taille")) {
+        TailleForm* taille = app::create<TailleForm>();
+        taille->applyQuestion(stage);
+        built = taille;
+        table = &layouts::taille;
+    } else if (window == QStringLiteral("Résultats")) {
+        RésultatsForm* résultats = app::create<RésultatsForm>();
+        résultats->Timer6_Timer();
+        résultats->Timer1_Timer();
+        built = résultats;
+        table = &layouts::résultats;
+    } else {
+        app::create<RésultatsForm>()->voir_Click();
+        FicheForm* fiche = app::Fiche();
+        for (int card = 1; card < stage; ++card)
+            fiche->suite_Click();
+        built = fiche;
+        table = &layouts::fiche;
+    }
+
+    const layouts::Control& row = table->find(control);
+    QVERIFY(row.other.autoSize);
+    auto* label = built->control<ui::Label>(control);
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->pos(), row.rect().topLeft());
+    QCOMPARE(label->size(), QFontMetrics(expectedFont(row.other.font)).size(0, shown(caption)));
 }
 
 TENDRELIA_TEST_MAIN(TestLayout)
