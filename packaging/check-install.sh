@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop finds there: the program,
-# its desktop entry, its AppStream metainfo and its icons, each where freedesktop tools look.
-# Usage: check-install.sh BUILD_DIR SOURCE_DIR APP_ID
+# its desktop entry, its AppStream metainfo and its icons, each where freedesktop tools look;
+# and its manual page, in English and in French.
+# Usage: check-install.sh BUILD_DIR SOURCE_DIR APP_ID GAMES_DIR
 set -euo pipefail
-build=$1 source=$2 id=$3
+build=$1 source=$2 id=$3 games=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-[ -x "$prefix/bin/tendrelia" ] || fail "bin/tendrelia is not installed"
+program=$prefix/$games/tendrelia
+[ -x "$program" ] || fail "$games/tendrelia is not installed"
 
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -45,4 +47,21 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
     [ -f "$icons/$size/apps/$id.png" ] || fail "no $size icon"
 done
 
-echo "installed and valid: bin/tendrelia, $id.desktop, $id.metainfo.xml, $count icons"
+# The manual page reads without a warning in both languages, and names every option of --help.
+options=$("$program" --help | grep -o -- '^  -[^ ]*\(, --[^ ]*\)\?' | tr -d ',' | xargs)
+[ -n "$options" ] || fail "--help lists no option"
+for page in share/man/man6/tendrelia.6.gz share/man/fr/man6/tendrelia.6.gz; do
+    [ -f "$prefix/$page" ] || fail "$page is not installed"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$prefix/$page" 2>/dev/null)
+    grep -q '^TENDRELIA(6)' <<<"$text" || fail "$page is not tendrelia(6)"
+    for option in $options; do
+        grep -Eq -- "(^|[ ,(])$option([ ,)]|$)" <<<"$text" || fail "$page does not describe $option"
+    done
+done
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$prefix/share/doc/tendrelia/copyright" || fail "no machine-readable copyright"
+
+echo "installed and valid: $games/tendrelia, $id.desktop, $id.metainfo.xml, $count icons," \
+    "tendrelia(6) in English and French ($options)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build and checks its control fields, its dependencies (found
 # by dpkg-shlibdeps from the libraries the program links, plus what it loads at run time) and
-# the files it installs.
+# the files it installs; and that lintian finds neither an error nor a warning in it.
 # Usage: check-package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 id=$2
@@ -25,15 +25,24 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for path in ./usr/bin/tendrelia ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png; do
+for path in ./usr/games/tendrelia ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png \
+    ./usr/share/man/man6/tendrelia.6.gz ./usr/share/man/fr/man6/tendrelia.6.gz \
+    ./usr/share/doc/tendrelia/copyright ./usr/share/doc/tendrelia/changelog.gz; do
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 
 # Unpacked, the program finds every library it links.
 dpkg-deb -x "$deb" "$work/root"
-if ldd "$work/root/usr/bin/tendrelia" | grep -q 'not found'; then
-    ldd "$work/root/usr/bin/tendrelia" >&2
+if ldd "$work/root/usr/games/tendrelia" | grep -q 'not found'; then
+    ldd "$work/root/usr/games/tendrelia" >&2
     fail "unresolved libraries"
 fi
-echo "package $(basename "$deb") is complete"
+# Debian's policy checker, every tag shown; informational notes are not counted.
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+grep -v 'running with root privileges is not recommended' "$work/lintian.log" || true
+if grep -q '^[EW]: ' "$work/lintian.log"; then
+    fail "lintian reports errors or warnings"
+fi
+lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian fails the package"
+echo "package $(basename "$deb") is complete and lintian-clean"

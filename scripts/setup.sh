@@ -13,8 +13,9 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(
         # end-to-end tests: a virtual X server, a light window manager, input and screenshots
         xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
-        # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb
-        desktop-file-utils appstream dpkg-dev file
+        # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb, the
+        # Debian policy checker and the manual page reader
+        desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
         # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
         libclang-rt-14-dev clang
         # the format check of the sources
