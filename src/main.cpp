@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/startup.h"
 #include "app/windows.h"
 
@@ -5,7 +6,11 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    if (const std::optional<int> status = app::answerCommandLine(argc, argv))
+        return *status;
+    const std::unique_ptr<QApplication> application = app::openDisplay(argc, argv);
+    if (const std::optional<int> status = app::refuseLeftOverArguments())
+        return *status;
     app::prepareApplication();
     app::start();
     const int status = QApplication::exec();

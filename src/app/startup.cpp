@@ -9,11 +9,16 @@
 
 namespace app {
 
+void identifyApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tendrelia"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TENDRELIA_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("tendrelia"));
+}
+
 void prepareApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("tendrelia"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
-    QApplication::setOrganizationName(QStringLiteral("tendrelia"));
+    identifyApplication();
     // Closing a message box while every window is hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tendrelia.ico")));

@@ -2,6 +2,9 @@
 
 namespace app {
 
+// The program's name and version, which the command line also shows.
+void identifyApplication();
+
 // Settings every run shares, whether started by main() or by a test: style, fonts, icon,
 // names, and a program that ends only where it is meant to.
 void prepareApplication();

@@ -139,6 +139,9 @@ void initialise()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(font(Font{}));
+    // The layouts place every caption by hand, from the left: Qt's -reverse and right-to-left
+    // languages would mirror what they cannot move.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace ui
