@@ -4,6 +4,8 @@
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,6 +39,22 @@ public:
 
 MsgBoxBackend* g_backend = nullptr;
 
+// A Yes/No box has no cancel: only its two buttons answer it. Qt would take Escape and the
+// close request for No.
+class YesNoBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!event->matches(QKeySequence::Cancel))
+            QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 } // namespace
 
 Integer MsgBox(const QString& prompt, int style, const QString& title)
@@ -52,7 +70,8 @@ void setMsgBoxBackend(MsgBoxBackend* backend)
 
 QMessageBox* buildMessageBox(const QString& prompt, int style, const QString& title, QWidget* parent)
 {
-    auto* box = new QMessageBox(parent);
+    const bool yesNo = (style & 0x7) == 4;
+    QMessageBox* box = yesNo ? new YesNoBox(parent) : new QMessageBox(parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(ui::displayed(prompt));
     box->setWindowTitle(ui::titleBar(title));
@@ -70,7 +89,7 @@ QMessageBox* buildMessageBox(const QString& prompt, int style, const QString& ti
         box->setIcon(QMessageBox::NoIcon);
     }
     // The program speaks French whatever the machine's locale.
-    if ((style & 0x7) == 4) {
+    if (yesNo) {
         box->addButton(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
         box->addButton(QMessageBox::No)->setText(QStringLiteral("Non"));
         box->setDefaultButton(QMessageBox::Yes);

@@ -20,6 +20,8 @@ private slots:
     void realBoxFollowsTheStyle();
     void realBoxReturnsTheButtonCode_data();
     void realBoxReturnsTheButtonCode();
+    void onlyYesOrNoAnswersAYesNoBox_data();
+    void onlyYesOrNoAnswersAYesNoBox();
     void carriageReturnStartsANewLine();
     void emptyTitleShowsNoText();
     void scriptedBackEndTakesEveryCall();
@@ -68,7 +70,20 @@ void TestMsgBox::realBoxReturnsTheButtonCode_data()
     QTest::newRow("Yes") << 36 << "Oui" << 6;
     QTest::newRow("No") << 36 << "Non" << 7;
     QTest::newRow("Escape on an O.K box") << 64 << "Escape" << 1;
+    QTest::newRow("close request on an O.K box") << 0 << "Close" << 1;
+    QTest::newRow("close request on an exclamation box") << 48 << "Close" << 1;
 }
+
+namespace {
+
+// What the window manager sends when the user clicks the box's close button or presses Alt+F4.
+void requestClose(QWidget* box)
+{
+    QCloseEvent request;
+    QCoreApplication::sendEvent(box->windowHandle(), &request);
+}
+
+} // namespace
 
 void TestMsgBox::realBoxReturnsTheButtonCode()
 {
@@ -83,12 +98,54 @@ void TestMsgBox::realBoxReturnsTheButtonCode()
             QTest::keyClick(box, Qt::Key_Escape);
             return;
         }
+        if (press == QLatin1String("Close")) {
+            requestClose(box);
+            return;
+        }
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == press)
                 b->click();
         }
     });
     QCOMPARE(int(app::MsgBox(QStringLiteral("Question ?"), style, QStringLiteral("Titre"))), code);
+}
+
+void TestMsgBox::onlyYesOrNoAnswersAYesNoBox_data()
+{
+    QTest::addColumn<QString>("attempt");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Escape, then Yes") << "Escape"
+                                      << "Oui" << 6;
+    QTest::newRow("close request, then Yes") << "Close"
+                                             << "Oui" << 6;
+    QTest::newRow("Escape, then No") << "Escape"
+                                     << "Non" << 7;
+}
+
+void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
+{
+    QFETCH(QString, attempt);
+    QFETCH(QString, press);
+    QFETCH(int, code);
+    QTimer::singleShot(0, [attempt, press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        if (attempt == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            requestClose(box);
+        QCoreApplication::processEvents();
+        // Still up, and unanswered.
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->clickedButton(), nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == press)
+                b->click();
+        }
+    });
+    QCOMPARE(int(app::MsgBox(QStringLiteral("HUM ! HUM !"), 36, QStringLiteral("HUM ! HUM !"))), code);
 }
 
 void TestMsgBox::carriageReturnStartsANewLine()
