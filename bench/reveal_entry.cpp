@@ -12,9 +12,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::prepareApplication();
     // The answers of a man seeking a woman; the welcome window stays hidden.
-    AccueilForm* welcome = app::create<AccueilForm>();
+    app::Run run;
+    AccueilForm* welcome = run.create<AccueilForm>();
     welcome->sexe = QStringLiteral("h");
     welcome->sexerecherché = QStringLiteral("f");
-    app::show(app::create<RésultatsForm>());
+    run.show(run.create<RésultatsForm>());
     return QApplication::exec();
 }

@@ -12,9 +12,8 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = app::refuseLeftOverArguments())
         return *status;
     app::prepareApplication();
-    app::start();
-    const int status = QApplication::exec();
-    // The windows go before the application object that they need.
-    app::Registry::instance().reset();
-    return status;
+    // Built after the application object, so that its windows go before it.
+    app::Run run;
+    app::start(run);
+    return QApplication::exec();
 }

@@ -25,9 +25,9 @@ void prepareApplication()
     ui::initialise();
 }
 
-void start()
+void start(Run& run)
 {
-    show(create<AccueilForm>());
+    run.show(run.create<AccueilForm>());
 }
 
 } // namespace app

@@ -2,6 +2,8 @@
 
 namespace app {
 
+class Run;
+
 // The program's name and version, which the command line also shows.
 void identifyApplication();
 
@@ -10,6 +12,6 @@ void identifyApplication();
 void prepareApplication();
 
 // Start of the program: the welcome window, created and shown, and nothing else.
-void start();
+void start(Run& run);
 
 } // namespace app

@@ -10,13 +10,24 @@
 
 namespace app {
 
-Registry& Registry::instance()
+Run::Run() = default;
+
+Run::~Run()
 {
-    static Registry registry;
-    return registry;
+    std::apply([](auto&... w) { (w.reset(), ...); }, m_windows);
 }
 
-void Registry::adopt(ui::Window& w)
+ui::Window* Run::window(Id id) const
+{
+    return windows().at(static_cast<std::size_t>(id));
+}
+
+std::array<ui::Window*, windowCount> Run::windows() const
+{
+    return std::apply([](const auto&... w) { return std::array<ui::Window*, windowCount>{w.get()...}; }, m_windows);
+}
+
+void Run::adopt(ui::Window& w)
 {
     // A close request from the window manager ends the program, whichever window gets it,
     // so that no run is ever left without a window on screen.
@@ -24,7 +35,7 @@ void Registry::adopt(ui::Window& w)
     notify(Operation::Create, w.name());
 }
 
-void Registry::show(ui::Window* w)
+void Run::show(ui::Window* w)
 {
     w->show();
     w->raise();
@@ -32,19 +43,19 @@ void Registry::show(ui::Window* w)
     notify(Operation::Show, w->name());
 }
 
-void Registry::hide(ui::Window* w)
+void Run::hide(ui::Window* w)
 {
     w->hide();
     notify(Operation::Hide, w->name());
 }
 
-void Registry::end()
+void Run::end()
 {
     if (m_ended)
         return;
     m_ended = true;
     notify(Operation::End, {});
-    for (auto& w : m_windows) {
+    for (ui::Window* w : windows()) {
         if (w)
             w->hide();
     }
@@ -54,42 +65,10 @@ void Registry::end()
         QCoreApplication::exit(0);
 }
 
-void Registry::notify(Operation op, const QString& window)
+void Run::notify(Operation op, const QString& window)
 {
     if (observer)
         observer(op, window);
-}
-
-void Registry::reset()
-{
-    for (auto& w : m_windows)
-        w.reset();
-    m_ended = false;
-}
-
-AccueilForm* accueil()
-{
-    return Registry::instance().get<AccueilForm>();
-}
-
-TailleForm* Taille()
-{
-    return Registry::instance().get<TailleForm>();
-}
-
-RésultatsForm* Résultats()
-{
-    return Registry::instance().get<RésultatsForm>();
-}
-
-FicheForm* Fiche()
-{
-    return Registry::instance().get<FicheForm>();
-}
-
-FINForm* FIN()
-{
-    return Registry::instance().get<FINForm>();
 }
 
 } // namespace app

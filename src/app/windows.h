@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 class AccueilForm;
 class TailleForm;
@@ -14,86 +15,68 @@ class RésultatsForm;
 class FicheForm;
 class FINForm;
 
-/*
- * The five windows of a run. Each exists at most once: created by the handler that hands
- * over to it, shown and hidden but never destroyed, and reached by name from every handler.
- */
 namespace app {
+
+// The five windows of a run, in the order a run creates them.
+enum class Id { accueil, Taille, Résultats, Fiche, FIN };
+inline constexpr int windowCount = static_cast<int>(Id::FIN) + 1;
 
 enum class Operation { Create, Show, Hide, End };
 
-class Registry
+/*
+ * One run of the program: its five windows and the hand-overs between them. Each window
+ * exists at most once: created by the handler that hands over to it, shown and hidden but
+ * never destroyed while the run lasts, and reached by name from every handler. main() makes
+ * one after the application object; each test makes a fresh one.
+ */
+class Run
 {
 public:
-    static Registry& instance();
+    Run();
+    // Ends the windows in the order of the run, while the application object still exists.
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     template <typename Form>
     Form* create()
     {
-        auto& slot = m_windows.at(Form::slot);
-        Q_ASSERT_X(!slot, "app::create", "a window is created once");
-        auto* form = new Form;
-        slot.reset(form);
-        adopt(*form);
-        return form;
+        auto& slot = std::get<std::unique_ptr<Form>>(m_windows);
+        Q_ASSERT_X(!slot, "app::Run::create", "a window is created once");
+        slot = std::make_unique<Form>(*this);
+        adopt(*slot);
+        return slot.get();
     }
 
-    template <typename Form>
-    Form* get() const
-    {
-        return static_cast<Form*>(m_windows.at(Form::slot).get());
-    }
+    // The windows by name; nullptr until created.
+    AccueilForm* accueil() const { return std::get<std::unique_ptr<AccueilForm>>(m_windows).get(); }
+    TailleForm* Taille() const { return std::get<std::unique_ptr<TailleForm>>(m_windows).get(); }
+    RésultatsForm* Résultats() const { return std::get<std::unique_ptr<RésultatsForm>>(m_windows).get(); }
+    FicheForm* Fiche() const { return std::get<std::unique_ptr<FicheForm>>(m_windows).get(); }
+    FINForm* FIN() const { return std::get<std::unique_ptr<FINForm>>(m_windows).get(); }
 
-    ui::Window* window(int slot) const { return m_windows.at(slot).get(); }
+    ui::Window* window(Id id) const;
+    // Every window in run order, nullptr for those not created yet.
+    std::array<ui::Window*, windowCount> windows() const;
 
     void show(ui::Window* w);
     void hide(ui::Window* w);
     void end();
-    bool ended() const { return m_ended; }
 
     // Tests watch the hand-overs and keep the process alive at the end of a run.
     std::function<void(Operation, const QString& window)> observer;
     std::function<void()> endAction;
 
-    // Forgets every window: a fresh run, for tests.
-    void reset();
-
-    static constexpr int count = 5;
-
 private:
     void adopt(ui::Window& w);
     void notify(Operation op, const QString& window);
 
-    std::array<std::unique_ptr<ui::Window>, count> m_windows;
+    // In the order of Id.
+    std::tuple<std::unique_ptr<AccueilForm>, std::unique_ptr<TailleForm>, std::unique_ptr<RésultatsForm>,
+               std::unique_ptr<FicheForm>, std::unique_ptr<FINForm>>
+        m_windows;
+    static_assert(std::tuple_size_v<decltype(m_windows)> == windowCount);
     bool m_ended = false;
 };
-
-template <typename Form>
-Form* create()
-{
-    return Registry::instance().create<Form>();
-}
-
-inline void show(ui::Window* w)
-{
-    Registry::instance().show(w);
-}
-
-inline void hide(ui::Window* w)
-{
-    Registry::instance().hide(w);
-}
-
-inline void end()
-{
-    Registry::instance().end();
-}
-
-// The windows by name; nullptr until created.
-AccueilForm* accueil();
-TailleForm* Taille();
-RésultatsForm* Résultats();
-FicheForm* Fiche();
-FINForm* FIN();
 
 } // namespace app

@@ -14,6 +14,8 @@
  * session number.
  */
 
+#include "driver.h"
+
 #include "app/msgbox.h"
 #include "app/startup.h"
 #include "app/windows.h"
@@ -26,13 +28,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimerEvent>
 #include <QtTest>
 
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -50,9 +52,9 @@
 
 namespace {
 
-constexpr int windowCount = app::Registry::count;
+using app::windowCount;
+// The windows' names, in the order of app::Id.
 const char* const runOrder[windowCount] = {"accueil", "Taille", "Résultats", "Fiche", "FIN"};
-constexpr int closingSlot = 4;
 
 // A small generator of our own, so that a session number gives the same session with any
 // compiler and standard library (splitmix64).
@@ -170,7 +172,8 @@ public:
 private:
     enum class Kind { Click, Key, Close, Tick };
 
-    ui::Window* window(int slot) const { return app::Registry::instance().window(slot); }
+    ui::Window* window(int slot) const { return m_run->windows().at(slot); }
+    ui::Window* window(app::Id id) const { return m_run->window(id); }
     ui::Window* activeWindow() const;
     std::vector<QWidget*> clickable(ui::Window* w) const;
     std::vector<QObject*> activeTimers() const;
@@ -189,6 +192,7 @@ private:
     void fail(const QString& why);
     void note(const QString& line);
 
+    std::unique_ptr<app::Run> m_run;
     Dice m_dice{0};
     quint32 m_number;
     int m_maxSteps;
@@ -215,15 +219,14 @@ bool Session::play()
 {
     m_dice = Dice(m_number);
     note(QStringLiteral("session %1").arg(m_number));
-    auto& registry = app::Registry::instance();
-    registry.reset();
-    registry.observer = [this](app::Operation op, const QString& name) { observe(op, name); };
-    registry.endAction = [this] { m_ended = true; };
+    m_run = std::make_unique<app::Run>();
+    m_run->observer = [this](app::Operation op, const QString& name) { observe(op, name); };
+    m_run->endAction = [this] { m_ended = true; };
     app::setMsgBoxBackend(this);
     g_warnings = &m_warnings;
 
     m_target = nullptr;
-    app::start();
+    app::start(*m_run);
     settle();
     check(QStringLiteral("at start"));
     while (failures.isEmpty() && !m_ended && steps < m_maxSteps) {
@@ -240,9 +243,7 @@ bool Session::play()
 
     g_warnings = nullptr;
     app::setMsgBoxBackend(nullptr);
-    registry.observer = nullptr;
-    registry.endAction = nullptr;
-    registry.reset();
+    m_run.reset();
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     // Releasing the run's windows releases everything the program showed: a top-level widget
     // left over (a window or a message box) is one the program lost.
@@ -292,7 +293,7 @@ std::vector<QWidget*> Session::clickable(ui::Window* w) const
 std::vector<QObject*> Session::activeTimers() const
 {
     std::vector<QObject*> result;
-    if (ui::Window* w = window(2)) {
+    if (ui::Window* w = window(app::Id::Résultats)) {
         for (const ui::Window::Entry& e : w->entries()) {
             if (auto* t = qobject_cast<ui::Timer*>(e.object); t && t->enabled())
                 result.push_back(t);
@@ -421,11 +422,8 @@ void Session::tick()
     if (m_ticked.contains(timer->objectName()))
         fail(QStringLiteral("%1 ticks a second time").arg(timer->objectName()));
     m_ticked.append(timer->objectName());
-    m_target = window(2);
-    // Delivered as the event loop would, so that the timer emits its timeout through its
-    // real connection, without waiting for it.
-    QTimerEvent event(static_cast<QTimer*>(timer)->timerId());
-    QCoreApplication::sendEvent(timer, &event);
+    m_target = window(app::Id::Résultats);
+    driver::tick(static_cast<ui::Timer*>(timer));
 }
 
 app::Integer Session::ask(const QString& prompt, int style, const QString& title)
@@ -442,7 +440,8 @@ app::Integer Session::ask(const QString& prompt, int style, const QString& title
     };
     if (!boxes.contains(qMakePair(title, style)))
         fail(QStringLiteral("a message box the program does not have: \"%1\", style %2").arg(title).arg(style));
-    const ui::Window* from = title.startsWith(QLatin1String("Fiche")) ? window(0) : window(1);
+    const ui::Window* from =
+        title.startsWith(QLatin1String("Fiche")) ? window(app::Id::accueil) : window(app::Id::Taille);
     if (!from || m_target != from || !from->isVisible())
         fail(QStringLiteral("the box \"%1\" opens from %2")
                  .arg(title, m_target ? m_target->objectName() : QStringLiteral("no window")));
@@ -509,7 +508,7 @@ void Session::observe(app::Operation op, const QString& name)
         break;
     case app::Operation::End:
         note(QStringLiteral("  end"));
-        if (m_kind != Kind::Close && m_target != window(closingSlot))
+        if (m_kind != Kind::Close && m_target != window(app::Id::FIN))
             fail(QStringLiteral("the program ended from %1").arg(m_target ? m_target->objectName() : "no window"));
         break;
     }
@@ -538,7 +537,7 @@ void Session::check(const QString& when)
     if (!m_ended && visible.size() == 1 && m_box.isEmpty() && QApplication::activeWindow() != activeWindow())
         failNow(QStringLiteral("%1 is on screen but not active").arg(visible.first()));
 
-    if (auto* a = app::accueil()) {
+    if (auto* a = m_run->accueil()) {
         const QStringList codes{QString(), QStringLiteral("h"), QStringLiteral("f")};
         if (!codes.contains(a->sexe) || !codes.contains(a->sexerecherché))
             failNow(QStringLiteral("sexe \"%1\", sexerecherché \"%2\"").arg(a->sexe, a->sexerecherché));
@@ -577,10 +576,8 @@ void Session::check(const QString& when)
         }
     }
 
-    if (auto* taille = app::Taille()) {
-        static const QStringList titles = {"Taille",  "Poids", "Carrure",       "Quotient Intellectuel",
-                                           "Revenus", "Age",   "Atouts Sexuels"};
-        const int question = static_cast<int>(titles.indexOf(taille->Titre->caption())) + 1;
+    if (auto* taille = m_run->Taille()) {
+        const int question = static_cast<int>(driver::titles.indexOf(taille->Titre->caption())) + 1;
         if (question < 1 || question < m_question)
             failNow(QStringLiteral("the questionnaire shows \"%1\" after question %2")
                         .arg(taille->Titre->caption())
@@ -588,7 +585,7 @@ void Session::check(const QString& when)
         m_question = std::max(m_question, question);
     }
 
-    if (auto* fiche = app::Fiche()) {
+    if (auto* fiche = m_run->Fiche()) {
         QStringList shown;
         for (const ui::Window::Entry& e : fiche->entries()) {
             if (auto* picture = qobject_cast<ui::PictureBox*>(e.object); picture && !picture->isHidden())

@@ -1,40 +1,50 @@
 #pragma once
 
+#include "scripted_msgbox.h"
+
 #include "app/startup.h"
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QObject>
 #include <QStringList>
 
-// A fresh run for each test: no window yet, nothing ended, and every hand-over recorded as
-// "create Taille", "show Taille", "hide accueil", "end".
-class RunFixture
+#include <memory>
+
+// The base of every suite that plays a run: before each test (and each data row) a fresh run
+// with no window yet and nothing ended, its hand-overs recorded in log as "create Taille",
+// "show Taille", "hide accueil", "end", and message boxes answered by a script.
+class RunTest : public QObject
 {
-public:
-    RunFixture()
+    Q_OBJECT
+protected:
+    std::unique_ptr<app::Run> run;
+    std::unique_ptr<ScriptedMsgBox> boxes;
+    QStringList log;
+    int ends = 0; // how many times the run asked the program to end
+
+private slots:
+    void init()
     {
-        auto& registry = app::Registry::instance();
-        registry.reset();
-        registry.observer = [this](app::Operation op, const QString& window) {
+        log.clear();
+        ends = 0;
+        boxes = std::make_unique<ScriptedMsgBox>();
+        run = std::make_unique<app::Run>();
+        run->observer = [this](app::Operation op, const QString& window) {
             static const char* const names[] = {"create", "show", "hide", "end"};
             QString entry = QString::fromLatin1(names[static_cast<int>(op)]);
             if (!window.isEmpty())
                 entry += QLatin1Char(' ') + window;
             log.append(entry);
         };
-        registry.endAction = [this] { ++ends; };
+        run->endAction = [this] { ++ends; };
     }
 
-    ~RunFixture()
+    void cleanup()
     {
-        auto& registry = app::Registry::instance();
-        registry.observer = nullptr;
-        registry.endAction = nullptr;
-        registry.reset();
+        run.reset();
+        boxes.reset();
     }
-
-    QStringList log;
-    int ends = 0;
 };
 
 // Every suite's main: the offscreen platform unless told otherwise, and the program's own

@@ -2,8 +2,8 @@
 // pictures' descriptions, the message boxes, the focus order, and a whole run made with the
 // keyboard alone, as a blind user would make it.
 
+#include "driver.h"
 #include "fixture.h"
-#include "questionnaire_driver.h"
 #include "scripted_msgbox.h"
 
 #include "app/msgbox.h"
@@ -19,20 +19,10 @@
 #include <QtTest>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
-// Points of a run, reached as a user reaches them.
-enum Stage {
-    Welcome = 0,
-    // 1 to 7: the questionnaire at that question
-    Revealed = 8, // the results window with its whole verdict and "Voir les fiches..."
-    Card1 = 9,
-    Card2 = 10,
-    Card3 = 11,
-    Closing = 12,
-};
+using namespace driver;
 
 QAccessibleInterface* accessible(QObject* object)
 {
@@ -64,46 +54,6 @@ QString roleName(QAccessible::Role role)
     }
 }
 
-// The results window's running timer ticks at once, through its real connection.
-bool tick(RésultatsForm* w)
-{
-    for (ui::Timer* t : w->findChildren<ui::Timer*>()) {
-        if (t->enabled()) {
-            QTimerEvent event(t->timerId());
-            QCoreApplication::sendEvent(t, &event);
-            return true;
-        }
-    }
-    return false;
-}
-
-// Takes the run to the stage the way a user does: clicks on the controls, the results
-// window's timers ticking one after the other.
-void reach(int stage, const QString& sexe, const QString& sexerecherché)
-{
-    if (stage == Welcome) {
-        app::start();
-        return;
-    }
-    driver::welcome(sexe, sexerecherché); // starts the run itself
-    driver::reach(std::min(stage, 7));
-    if (stage <= 7)
-        return;
-    driver::click(app::Taille()->bouton_suite);
-    while (tick(app::Résultats())) {
-    }
-    if (stage == Revealed)
-        return;
-    driver::click(app::Résultats()->voir);
-    for (int card = Card1; card < stage; ++card)
-        driver::click(app::Fiche()->suite);
-}
-
-ui::Window* window(int slot)
-{
-    return app::Registry::instance().window(slot);
-}
-
 // The text a control shows, as it is drawn: its caption with a line break for each
 // carriage return.
 QString shownText(QObject* control)
@@ -119,13 +69,10 @@ QString shownText(QObject* control)
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public RunTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void namesAreTheShownText_data();
     void namesAreTheShownText();
     void captionsReadAsShown_data();
@@ -141,21 +88,7 @@ private slots:
     void wholeRunByKeyboard();
 
 private:
-    std::optional<RunFixture> run;
-    std::optional<ScriptedMsgBox> boxes;
 };
-
-void TestAccessibility::init()
-{
-    run.emplace();
-    boxes.emplace();
-}
-
-void TestAccessibility::cleanup()
-{
-    boxes.reset();
-    run.reset();
-}
 
 void TestAccessibility::namesAreTheShownText_data()
 {
@@ -178,11 +111,10 @@ void TestAccessibility::namesAreTheShownText()
 {
     QFETCH(int, stage);
     QFETCH(QString, couple);
-    reach(stage, couple.left(1), couple.right(1));
+    reach(*run, stage, couple.left(1), couple.right(1));
 
     int checked = 0;
-    for (int slot = 0; slot < app::Registry::count; ++slot) {
-        ui::Window* w = window(slot);
+    for (ui::Window* w : run->windows()) {
         if (!w)
             continue;
         QCOMPARE(accessible(w)->text(QAccessible::Name), w->windowTitle());
@@ -212,7 +144,7 @@ void TestAccessibility::captionsReadAsShown_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<QString>("couple"); // own sex, then the sex sought
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<app::Id>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
@@ -220,51 +152,51 @@ void TestAccessibility::captionsReadAsShown_data()
     // Multi-line captions read line by line, each line whole and with its own blanks, one
     // line break between them and no carriage return.
     QTest::newRow("partner heading")
-        << 1 << QStringLiteral("hf") << 1 << QStringLiteral("Label1")
+        << 1 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
         << QStringLiteral("Taille souhaitée\npour votre partenaire");
     QTest::newRow("partner heading, trailing blank")
-        << 2 << QStringLiteral("hf") << 1 << QStringLiteral("Label1")
+        << 2 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
         << QStringLiteral("Poids souhaité \npour votre partenaire");
     QTest::newRow("two-line option, own frame")
-        << 4 << QStringLiteral("hf") << 1 << QStringLiteral("nabot(0)")
+        << 4 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(0)")
         << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Bite)");
     QTest::newRow("two-line option, partner frame")
-        << 4 << QStringLiteral("hf") << 1 << QStringLiteral("nabot(1)")
+        << 4 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(1)")
         << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Moule)");
     QTest::newRow("two-line option, blank before the break")
-        << 4 << QStringLiteral("hf") << 1 << QStringLiteral("moyen(0)")
+        << 4 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("moyen(0)")
         << QStringLiteral("Double Q.I \n(Q.I de l'oiseau)");
     QTest::newRow("card text")
-        << int(Card1) << QStringLiteral("hf") << 3 << QStringLiteral("Label2")
+        << int(Card1) << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label2")
         << QStringLiteral("Toujours disponible\nAccès aisé\nSe plie à toute vos fantaisies\n"
                           "Votre main reste votre partenaire la plus fidèle !");
     // Single lines as they are, quotes, degree sign and a leading blank included.
     QTest::newRow("own heading")
-        << 7 << QStringLiteral("fh") << 1 << QStringLiteral("Label2")
+        << 7 << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Label2")
         << QStringLiteral("Votre tour de poitrine ");
     QTest::newRow("question title")
-        << 7 << QStringLiteral("fh") << 1 << QStringLiteral("Titre")
+        << 7 << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Titre")
         << QStringLiteral("Atouts Sexuels");
     QTest::newRow("renamed push button")
-        << 7 << QStringLiteral("fh") << 1 << QStringLiteral("bouton_suite")
+        << 7 << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("bouton_suite")
         << QStringLiteral("Lancer la recherche");
     QTest::newRow("frame caption")
-        << int(Welcome) << QStringLiteral("hf") << 0 << QStringLiteral("Frame1")
+        << int(Welcome) << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1")
         << QStringLiteral("Vous êtes :");
     QTest::newRow("inner quotes")
-        << int(Revealed) << QStringLiteral("hf") << 2 << QStringLiteral("Label4")
+        << int(Revealed) << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4")
         << QStringLiteral("Ou êtes vous trop \"hors normes\"...");
     QTest::newRow("results title")
-        << int(Revealed) << QStringLiteral("hf") << 2 << QStringLiteral("Label1")
+        << int(Revealed) << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1")
         << QStringLiteral("RESULTATS");
     QTest::newRow("card title")
-        << int(Card2) << QStringLiteral("hf") << 3 << QStringLiteral("Label1")
+        << int(Card2) << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1")
         << QStringLiteral("Fiche N° 2");
     QTest::newRow("leading blank")
-        << int(Closing) << QStringLiteral("hf") << 4 << QStringLiteral("Label3")
+        << int(Closing) << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3")
         << QStringLiteral(" Vous pouvez le distribuer librement autour de vous s'il vous amuse également");
     QTest::newRow("closing button")
-        << int(Closing) << QStringLiteral("hf") << 4 << QStringLiteral("Command1")
+        << int(Closing) << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1")
         << QStringLiteral("O.K");
     // clang-format on
 }
@@ -273,12 +205,12 @@ void TestAccessibility::captionsReadAsShown()
 {
     QFETCH(int, stage);
     QFETCH(QString, couple);
-    QFETCH(int, slot);
+    QFETCH(app::Id, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    reach(stage, couple.left(1), couple.right(1));
+    reach(*run, stage, couple.left(1), couple.right(1));
 
-    QObject* object = window(slot)->findChild<QObject*>(control);
+    QObject* object = run->window(window)->findChild<QObject*>(control);
     QVERIFY(object);
     QCOMPARE(accessible(object)->text(QAccessible::Name), name);
 }
@@ -286,29 +218,29 @@ void TestAccessibility::captionsReadAsShown()
 void TestAccessibility::picturesSayWhatTheyShow_data()
 {
     QTest::addColumn<int>("stage");
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<app::Id>("window");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("welcome") << int(Welcome) << 0 << "Image1"
+    QTest::newRow("welcome") << int(Welcome) << app::Id::accueil << "Image1"
                              << "Un cupidon et deux cœurs au-dessus d'un bureau et de son fichier";
-    QTest::newRow("main") << int(Card1) << 3 << "main"
+    QTest::newRow("main") << int(Card1) << app::Id::Fiche << "main"
                           << "Une main d'homme ouverte, paume vers le haut";
-    QTest::newRow("mainf") << int(Card1) << 3 << "mainf"
+    QTest::newRow("mainf") << int(Card1) << app::Id::Fiche << "mainf"
                            << "Une main de femme ouverte, aux ongles vernis";
-    QTest::newRow("Poupeef") << int(Card1) << 3 << "Poupeef"
+    QTest::newRow("Poupeef") << int(Card1) << app::Id::Fiche << "Poupeef"
                              << "Une poupée gonflable féminine en maillot de bain";
-    QTest::newRow("poupeem") << int(Card1) << 3 << "poupeem"
+    QTest::newRow("poupeem") << int(Card1) << app::Id::Fiche << "poupeem"
                              << "Une poupée gonflable masculine en maillot de bain";
-    QTest::newRow("kitvibro") << int(Card1) << 3 << "kitvibro"
+    QTest::newRow("kitvibro") << int(Card1) << app::Id::Fiche << "kitvibro"
                               << "Un kit à monter soi-même dans sa boîte, avec sa notice";
-    QTest::newRow("vibro") << int(Card1) << 3 << "vibro"
+    QTest::newRow("vibro") << int(Card1) << app::Id::Fiche << "vibro"
                            << "Un petit gadget rieur à côté d'un sac à main";
-    QTest::newRow("chevre") << int(Card1) << 3 << "chevre"
+    QTest::newRow("chevre") << int(Card1) << app::Id::Fiche << "chevre"
                             << "Une chèvre dans un pré";
-    QTest::newRow("phoques") << int(Card1) << 3 << "phoques"
+    QTest::newRow("phoques") << int(Card1) << app::Id::Fiche << "phoques"
                              << "Deux phoques qui jouent au ballon";
-    QTest::newRow("gorille") << int(Card1) << 3 << "gorille"
+    QTest::newRow("gorille") << int(Card1) << app::Id::Fiche << "gorille"
                              << "Un gorille musclé qui prend la pose";
 }
 
@@ -317,12 +249,12 @@ void TestAccessibility::picturesSayWhatTheyShow_data()
 void TestAccessibility::picturesSayWhatTheyShow()
 {
     QFETCH(int, stage);
-    QFETCH(int, slot);
+    QFETCH(app::Id, window);
     QFETCH(QString, picture);
     QFETCH(QString, description);
-    reach(stage, "h", "f");
+    reach(*run, stage, "h", "f");
 
-    auto* box = window(slot)->findChild<ui::PictureBox*>(picture);
+    auto* box = run->window(window)->findChild<ui::PictureBox*>(picture);
     QVERIFY(box);
     QAccessibleInterface* iface = accessible(box);
     QCOMPARE(roleName(iface->role()), QStringLiteral("picture"));
@@ -431,9 +363,9 @@ void TestAccessibility::framesAreNamedByTheirHeadings()
     QFETCH(int, question);
     QFETCH(QString, own);
     QFETCH(QString, partner);
-    driver::welcome(sexe, sexerecherche);
-    driver::reach(question);
-    TailleForm* taille = app::Taille();
+    driver::welcome(*run, sexe, sexerecherche);
+    driver::question(*run, question);
+    TailleForm* taille = run->Taille();
     QCOMPARE(accessible(taille->Frame2)->text(QAccessible::Name), own);
     QCOMPARE(accessible(taille->Frame1)->text(QAccessible::Name), partner);
     QCOMPARE(accessible(taille->nabot(0))->parent()->text(QAccessible::Name), own);
@@ -461,11 +393,11 @@ void TestAccessibility::tabFollowsTabIndexes()
 {
     QFETCH(int, stage);
     QFETCH(QStringList, order);
-    reach(stage, "h", "f");
+    reach(*run, stage, "h", "f");
     ui::Window* w = nullptr;
-    for (int slot = 0; slot < app::Registry::count; ++slot) {
-        if (window(slot) && window(slot)->isVisible())
-            w = window(slot);
+    for (ui::Window* candidate : run->windows()) {
+        if (candidate && candidate->isVisible())
+            w = candidate;
     }
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -528,9 +460,9 @@ void TestAccessibility::wholeRunByKeyboard()
         lastFocus = focus;
     };
     auto settle = [&] {
-        for (int slot = 0; slot < app::Registry::count; ++slot) {
-            if (window(slot) && window(slot)->isVisible())
-                QVERIFY(QTest::qWaitForWindowActive(window(slot)));
+        for (ui::Window* w : run->windows()) {
+            if (w && w->isVisible())
+                QVERIFY(QTest::qWaitForWindowActive(w));
         }
     };
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -541,7 +473,7 @@ void TestAccessibility::wholeRunByKeyboard()
         listen();
     };
 
-    app::start();
+    app::start(*run);
     settle();
     listen();
     press(Qt::Key_Tab);    // own sex
@@ -553,17 +485,17 @@ void TestAccessibility::wholeRunByKeyboard()
     press(Qt::Key_Return); // "Suite..."
     for (int question = 1; question <= 7; ++question)
         press(Qt::Key_Return);
-    QVERIFY(app::Résultats());
-    while (tick(app::Résultats()))
+    QVERIFY(run->Résultats());
+    while (tick(run->Résultats()))
         listen();
     press(Qt::Key_Tab);
     press(Qt::Key_Return); // "Voir les fiches..."
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     press(Qt::Key_Return); // "fin"
-    QCOMPARE(run->ends, 0);
+    QCOMPARE(ends, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "O.K"
-    QCOMPARE(run->ends, 1);
+    QCOMPARE(ends, 1);
 
     const QStringList expected{
         "window \"tendrelia\"",

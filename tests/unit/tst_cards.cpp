@@ -1,3 +1,4 @@
+#include "driver.h"
 #include "fixture.h"
 
 #include "forms/closing/fin.h"
@@ -7,21 +8,13 @@
 
 #include <QtTest>
 
-#include <optional>
-
-static const QStringList pictureNames = {"mainf", "main",    "phoques", "gorille", "kitvibro",
-                                         "vibro", "poupeem", "Poupeef", "chevre"};
-
 static const QString cardOne = "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\r"
                                "Votre main reste votre partenaire la plus fidèle !";
 
-class TestCards : public QObject
+class TestCards : public RunTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void picturesHiddenAtTheirRectangles_data();
     void picturesHiddenAtTheirRectangles();
     void titleGrowsToTheRight();
@@ -34,33 +27,18 @@ private:
     // Card 1 on show, as the results window leaves it.
     FicheForm* openCards(const QString& sexe, const QString& sexerecherché);
     static QStringList shownPictures(FicheForm* f);
-
-    std::optional<RunFixture> run;
 };
-
-void TestCards::init()
-{
-    run.emplace();
-}
-
-void TestCards::cleanup()
-{
-    run.reset();
-}
 
 FicheForm* TestCards::openCards(const QString& sexe, const QString& sexerecherché)
 {
-    AccueilForm* accueil = app::create<AccueilForm>();
-    accueil->sexe = sexe;
-    accueil->sexerecherché = sexerecherché;
-    app::create<RésultatsForm>()->voir_Click();
-    return app::Fiche();
+    driver::reach(*run, driver::Card1, sexe, sexerecherché);
+    return run->Fiche();
 }
 
 QStringList TestCards::shownPictures(FicheForm* f)
 {
     QStringList shown;
-    for (const QString& name : pictureNames) {
+    for (const QString& name : driver::pictureNames) {
         if (f->control<ui::PictureBox>(name)->isVisibleTo(f))
             shown.append(name);
     }
@@ -86,7 +64,7 @@ void TestCards::picturesHiddenAtTheirRectangles()
 {
     QFETCH(QString, name);
     QFETCH(QRect, rectangle);
-    FicheForm* f = app::create<FicheForm>();
+    FicheForm* f = run->create<FicheForm>();
     auto* box = f->control<ui::PictureBox>(name);
     QVERIFY(!box->isVisibleTo(f));
     QCOMPARE(box->geometry(), rectangle);
@@ -208,18 +186,18 @@ void TestCards::cards()
     QCOMPARE(shownPictures(f), QStringList{picture3});
     QCOMPARE(f->suite->caption(), "fin");
     QVERIFY(f->isVisible());
-    QCOMPARE(app::FIN(), nullptr);
+    QCOMPARE(run->FIN(), nullptr);
 
-    const qsizetype before = run->log.size();
+    const qsizetype before = log.size();
     f->suite->click();
     QCOMPARE(f->numero, 4);
     // The profile window goes first, then the closing window appears; no fourth card.
-    QCOMPARE(run->log.mid(before), QStringList({"create FIN", "hide Fiche", "show FIN"}));
+    QCOMPARE(log.mid(before), QStringList({"create FIN", "hide Fiche", "show FIN"}));
     QVERIFY(f->isHidden());
-    QVERIFY(app::FIN()->isVisible());
+    QVERIFY(run->FIN()->isVisible());
     QCOMPARE(f->Label2->caption(), text3);
     QCOMPARE(shownPictures(f), QStringList{picture3});
-    QCOMPARE(run->ends, 0);
+    QCOMPARE(ends, 0);
 }
 
 void TestCards::enterShowsTheNextCard()

@@ -1,3 +1,4 @@
+#include "driver.h"
 #include "fixture.h"
 
 #include "forms/closing/fin.h"
@@ -7,17 +8,12 @@
 
 #include <QtTest>
 
-#include <optional>
-
 static const QStringList controlNames = {"Command1", "Label4", "Label3", "Label2", "Label1"};
 
-class TestClosing : public QObject
+class TestClosing : public RunTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void standardFrameWithoutTitle();
     void controls_data();
     void controls();
@@ -29,40 +25,19 @@ private slots:
     void resizingMovesNothing();
 
 private:
-    // The end of a run: the four other windows created and hidden, the closing window shown.
+    // The end of a run: the four other windows hidden, the closing window shown.
     FINForm* openClosing();
-
-    std::optional<RunFixture> run;
 };
-
-void TestClosing::init()
-{
-    run.emplace();
-}
-
-void TestClosing::cleanup()
-{
-    run.reset();
-}
 
 FINForm* TestClosing::openClosing()
 {
-    AccueilForm* accueil = app::create<AccueilForm>();
-    accueil->sexe = "h";
-    accueil->sexerecherché = "f";
-    app::create<RésultatsForm>()->voir_Click();
-    FicheForm* fiche = app::Fiche();
-    fiche->suite_Click();
-    fiche->suite_Click();
-    fiche->suite_Click();
-    FINForm* w = app::FIN();
-    Q_ASSERT(w);
-    return w;
+    driver::reach(*run, driver::Closing, "h", "f");
+    return run->FIN();
 }
 
 void TestClosing::standardFrameWithoutTitle()
 {
-    FINForm* w = app::create<FINForm>();
+    FINForm* w = run->create<FINForm>();
     QCOMPARE(w->windowTitle(), " ");
     const Qt::WindowFlags flags = w->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -99,7 +74,7 @@ void TestClosing::controls()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QPoint, position);
-    FINForm* w = app::create<FINForm>();
+    FINForm* w = run->create<FINForm>();
     QObject* control = w->find(name);
     QVERIFY(control);
     if (auto* button = qobject_cast<ui::PushButton*>(control)) {
@@ -120,7 +95,7 @@ void TestClosing::focusStartsOnOK()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->focusWidget(), w->Command1);
     QTRY_COMPARE(QApplication::focusWidget(), w->Command1);
-    QCOMPARE(run->ends, 0);
+    QCOMPARE(ends, 0);
 }
 
 void TestClosing::keyOnOKEndsTheProgram_data()
@@ -137,10 +112,10 @@ void TestClosing::keyOnOKEndsTheProgram()
     FINForm* w = openClosing();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::keyClick(w->focusWidget(), Qt::Key(key));
-    QCOMPARE(run->ends, 1);
-    QCOMPARE(run->log.last(), "end");
-    for (QWidget* window : {static_cast<QWidget*>(app::accueil()), static_cast<QWidget*>(app::Résultats()),
-                            static_cast<QWidget*>(app::Fiche()), static_cast<QWidget*>(w)})
+    QCOMPARE(ends, 1);
+    QCOMPARE(log.last(), "end");
+    for (QWidget* window : {static_cast<QWidget*>(run->accueil()), static_cast<QWidget*>(run->Résultats()),
+                            static_cast<QWidget*>(run->Fiche()), static_cast<QWidget*>(w)})
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 
@@ -149,8 +124,8 @@ void TestClosing::closeRequestEndsTheProgram()
     FINForm* w = openClosing();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->close();
-    QCOMPARE(run->ends, 1);
-    QCOMPARE(run->log.last(), "end");
+    QCOMPARE(ends, 1);
+    QCOMPARE(log.last(), "end");
     QVERIFY(!w->isVisible());
 }
 
@@ -189,7 +164,7 @@ void TestClosing::resizingMovesNothing()
 
     for (qsizetype i = 0; i < controlNames.size(); ++i)
         QCOMPARE(w->control<QWidget>(controlNames[i])->geometry(), before[i]);
-    QCOMPARE(run->ends, 0);
+    QCOMPARE(ends, 0);
 }
 
 TENDRELIA_TEST_MAIN(TestClosing)

@@ -95,7 +95,7 @@ bool takesFocus(ui::Kind kind)
 
 } // namespace
 
-class TestLayout : public QObject
+class TestLayout : public RunTest
 {
     Q_OBJECT
 private slots:
@@ -120,8 +120,7 @@ private:
     void compare(const layouts::Window& table)
     {
         QFETCH(int, row);
-        RunFixture run;
-        Form* built = app::create<Form>();
+        Form* built = run->create<Form>();
         if (row < 0)
             compareWindow(built, table);
         else
@@ -337,27 +336,26 @@ void TestLayout::autoSizeFollowsWrittenCaptions()
     QFETCH(QString, couple);
     QFETCH(QString, control);
     QFETCH(QString, caption);
-    RunFixture run;
-    AccueilForm* accueil = app::create<AccueilForm>();
+    AccueilForm* accueil = run->create<AccueilForm>();
     accueil->sexe = couple.left(1);
     accueil->sexerecherché = couple.right(1);
 
     ui::Window* built = nullptr;
     const layouts::Window* table = nullptr;
     if (window == QLatin1String("Taille")) {
-        TailleForm* taille = app::create<TailleForm>();
+        TailleForm* taille = run->create<TailleForm>();
         taille->applyQuestion(stage);
         built = taille;
         table = &layouts::taille;
     } else if (window == QStringLiteral("Résultats")) {
-        RésultatsForm* résultats = app::create<RésultatsForm>();
+        RésultatsForm* résultats = run->create<RésultatsForm>();
         résultats->Timer6_Timer();
         résultats->Timer1_Timer();
         built = résultats;
         table = &layouts::résultats;
     } else {
-        app::create<RésultatsForm>()->voir_Click();
-        FicheForm* fiche = app::Fiche();
+        run->create<RésultatsForm>()->voir_Click();
+        FicheForm* fiche = run->Fiche();
         for (int card = 1; card < stage; ++card)
             fiche->suite_Click();
         built = fiche;

@@ -1,6 +1,6 @@
+#include "driver.h"
 #include "fixture.h"
 #include "question_texts.h"
-#include "questionnaire_driver.h"
 #include "scripted_msgbox.h"
 
 #include "forms/questionnaire/taille.h"
@@ -11,7 +11,7 @@
 #include <QtTest>
 
 // The questionnaire window as defined, and the seven questions written into it.
-class TestQuestions : public QObject
+class TestQuestions : public RunTest
 {
     Q_OBJECT
 private slots:
@@ -36,13 +36,11 @@ const QList<Expected>& expected()
     return texts::questions();
 }
 
-const char* const combinations[4][2] = {{"h", "f"}, {"f", "h"}, {"h", "h"}, {"f", "f"}};
-
 // A run at question 1 for the given sexes, through the welcome window.
-TailleForm* questionnaire(const QString& sexe, const QString& sexerecherché)
+TailleForm* questionnaire(app::Run& run, const QString& sexe, const QString& sexerecherché)
 {
-    driver::welcome(sexe, sexerecherché);
-    return app::Taille();
+    driver::welcome(run, sexe, sexerecherché);
+    return run.Taille();
 }
 
 // The pixels of a label's letters that the window shows otherwise than the label drawn alone:
@@ -66,8 +64,7 @@ int hiddenInk(TailleForm* taille, ui::Label* label)
 
 void TestQuestions::definition()
 {
-    RunFixture run;
-    TailleForm* taille = app::create<TailleForm>();
+    TailleForm* taille = run->create<TailleForm>();
 
     QCOMPARE(taille->windowTitle(), QStringLiteral("tendrelia"));
     QCOMPARE(taille->geometry(), QRect(116, 100, 559, 473));
@@ -92,8 +89,7 @@ void TestQuestions::definition()
 
 void TestQuestions::tabOrder()
 {
-    RunFixture run;
-    TailleForm* taille = app::create<TailleForm>();
+    TailleForm* taille = run->create<TailleForm>();
 
     QStringList order;
     for (QWidget* w : taille->tabOrder())
@@ -118,11 +114,11 @@ void TestQuestions::questions_data()
 
     for (int n = 1; n <= 7; ++n) {
         const Expected& q = expected().at(n - 1);
-        for (const auto& combination : combinations) {
-            const bool man = combination[0] == QLatin1String("h");
-            const bool seeksMan = combination[1] == QLatin1String("h");
-            QTest::addRow("%d %s%s", n, combination[0], combination[1])
-                << n << combination[0] << combination[1] << q.title
+        for (const driver::Couple& couple : driver::couples) {
+            const bool man = couple.sexe == QLatin1String("h");
+            const bool seeksMan = couple.sexerecherché == QLatin1String("h");
+            QTest::addRow("%d %s%s", n, couple.sexe, couple.sexerecherché)
+                << n << couple.sexe << couple.sexerecherché << q.title
                 << (seeksMan ? q.partnerHeadingMan : q.partnerHeadingWoman)
                 << (man ? q.ownHeadingMan : q.ownHeadingWoman) << (seeksMan ? q.rows.male : q.rows.female)
                 << (man ? q.rows.male : q.rows.female) << (n == 7 ? "Lancer la recherche" : "suite...");
@@ -141,8 +137,7 @@ void TestQuestions::questions()
     QFETCH(QStringList, partner);
     QFETCH(QStringList, own);
     QFETCH(QString, launch);
-    RunFixture run;
-    TailleForm* taille = questionnaire(sexe, sexerecherché);
+    TailleForm* taille = questionnaire(*run, sexe, sexerecherché);
 
     taille->applyQuestion(n);
 
@@ -156,8 +151,7 @@ void TestQuestions::questions()
 
 void TestQuestions::firstQuestionClears()
 {
-    RunFixture run;
-    TailleForm* taille = questionnaire("f", "h");
+    TailleForm* taille = questionnaire(*run, "f", "h");
     driver::pick(taille->immense(0));
     driver::pick(taille->petit(2));
 
@@ -177,8 +171,7 @@ void TestQuestions::laterQuestionsKeepSelection_data()
 void TestQuestions::laterQuestionsKeepSelection()
 {
     QFETCH(int, n);
-    RunFixture run;
-    TailleForm* taille = questionnaire("h", "f");
+    TailleForm* taille = questionnaire(*run, "h", "f");
     driver::pick(taille->moyen(0));
 
     taille->applyQuestion(n);
@@ -193,8 +186,8 @@ void TestQuestions::headingsReadWhole_data()
     QTest::addColumn<QString>("sexe");
     QTest::addColumn<QString>("sexerecherché");
     for (int n = 1; n <= 7; ++n) {
-        for (const auto& combination : combinations)
-            QTest::addRow("%d %s%s", n, combination[0], combination[1]) << n << combination[0] << combination[1];
+        for (const driver::Couple& couple : driver::couples)
+            QTest::addRow("%d %s%s", n, couple.sexe, couple.sexerecherché) << n << couple.sexe << couple.sexerecherché;
     }
 }
 
@@ -205,8 +198,7 @@ void TestQuestions::headingsReadWhole()
     QFETCH(int, n);
     QFETCH(QString, sexe);
     QFETCH(QString, sexerecherché);
-    RunFixture run;
-    TailleForm* taille = questionnaire(sexe, sexerecherché);
+    TailleForm* taille = questionnaire(*run, sexe, sexerecherché);
 
     taille->applyQuestion(n);
 

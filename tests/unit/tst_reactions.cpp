@@ -1,5 +1,5 @@
+#include "driver.h"
 #include "fixture.h"
-#include "questionnaire_driver.h"
 #include "scripted_msgbox.h"
 
 #include "forms/questionnaire/taille.h"
@@ -8,7 +8,7 @@
 #include <QtTest>
 
 // The answers back of rows 5 and 6 at the last question, picked as a user picks them.
-class TestReactions : public QObject
+class TestReactions : public RunTest
 {
     Q_OBJECT
 private slots:
@@ -36,12 +36,12 @@ const QString incréduleTitle = QStringLiteral("PHOTO EXIGEE !");
 const QString incrédulePrompt = QStringLiteral("Merci de bien vouloir envoyer une photo, Je suis du genre incrédule");
 
 // The questionnaire at "Atouts Sexuels" for the given sexes, with every box so far forgotten.
-TailleForm* lastQuestion(ScriptedMsgBox& box, const QString& sexe, const QString& sexerecherché)
+TailleForm* lastQuestion(app::Run& run, ScriptedMsgBox& boxes, const QString& sexe, const QString& sexerecherché)
 {
-    driver::welcome(sexe, sexerecherché);
-    driver::reach(7);
-    box.calls.clear();
-    return app::Taille();
+    driver::welcome(run, sexe, sexerecherché);
+    driver::question(run, 7);
+    boxes.calls.clear();
+    return run.Taille();
 }
 
 ui::OptionButton* button(TailleForm* taille, const QString& array, int element)
@@ -96,11 +96,9 @@ void TestReactions::reaction_data()
                                                   << "Trèsgrand" << 0 << no << QStringList{humTitle}
                                                   << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
 
-    const char* const combinations[4][2] = {{"h", "f"}, {"f", "h"}, {"h", "h"}, {"f", "f"}};
-    for (const auto& sexes : combinations) {
-        QTest::addRow("partner 5, %s%s", sexes[0], sexes[1])
-            << sexes[0] << sexes[1] << "Trèsgrand" << 5 << none << QStringList() << QStringList() << QList<int>() << 0
-            << 0 << 5;
+    for (const driver::Couple& couple : driver::couples) {
+        QTest::addRow("partner 5, %s", couple.name) << couple.sexe << couple.sexerecherché << "Trèsgrand" << 5 << none
+                                                    << QStringList() << QStringList() << QList<int>() << 0 << 0 << 5;
     }
 
     QTest::newRow("partner 6, man seeking a man")
@@ -163,20 +161,18 @@ void TestReactions::reaction()
     QFETCH(int, réponse);
     QFETCH(int, own);
     QFETCH(int, partner);
-    RunFixture run;
-    ScriptedMsgBox box;
-    TailleForm* taille = lastQuestion(box, sexe, sexerecherché);
+    TailleForm* taille = lastQuestion(*run, *boxes, sexe, sexerecherché);
     for (int code : answers)
-        box.answer(app::Integer(code));
+        boxes->answer(app::Integer(code));
     const QStringList captions = {taille->Titre->caption(), taille->Label1->caption(), taille->Label2->caption()};
     const app::Integer before = taille->RéponseTaille; // 1 for a woman, from the teasing box
 
     driver::pick(button(taille, array, element));
 
-    QCOMPARE(box.titles(), titles);
+    QCOMPARE(boxes->titles(), titles);
     QStringList shownPrompts;
     QList<int> shownStyles;
-    for (const ScriptedMsgBox::Call& call : box.calls) {
+    for (const ScriptedMsgBox::Call& call : boxes->calls) {
         shownPrompts.append(call.prompt);
         shownStyles.append(call.style);
     }
@@ -190,7 +186,7 @@ void TestReactions::reaction()
     QCOMPARE(driver::selectedRow(taille, true), partner);
     // The question on screen stays as it was.
     QCOMPARE(QStringList({taille->Titre->caption(), taille->Label1->caption(), taille->Label2->caption()}), captions);
-    QCOMPARE(run.log.last(), QStringLiteral("show Taille"));
+    QCOMPARE(log.last(), QStringLiteral("show Taille"));
 }
 
 void TestReactions::noneBeforeLastQuestion_data()
@@ -212,19 +208,17 @@ void TestReactions::noneBeforeLastQuestion()
     QFETCH(int, n);
     QFETCH(QString, sexe);
     QFETCH(QString, sexerecherché);
-    RunFixture run;
-    ScriptedMsgBox box;
-    driver::welcome(sexe, sexerecherché);
-    driver::reach(n);
-    TailleForm* taille = app::Taille();
-    box.calls.clear();
+    driver::welcome(*run, sexe, sexerecherché);
+    driver::question(*run, n);
+    TailleForm* taille = run->Taille();
+    boxes->calls.clear();
 
     driver::pick(taille->Trèsgrand(0));
     driver::pick(taille->Trèsgrand(5));
     driver::pick(taille->immense(0));
     driver::pick(taille->immense(6));
 
-    QVERIFY(box.calls.isEmpty());
+    QVERIFY(boxes->calls.isEmpty());
     QCOMPARE(taille->RéponseTaille, app::Integer(0));
     QCOMPARE(driver::selectedRow(taille, false), 6);
     QCOMPARE(driver::selectedRow(taille, true), 6);
@@ -234,12 +228,10 @@ void TestReactions::everyPickReacts()
 {
     // No once-only limit: picking a button again after another one shows its box again, also
     // after a Yes moved the selection away by code.
-    RunFixture run;
-    ScriptedMsgBox box;
-    TailleForm* taille = lastQuestion(box, "h", "h");
-    box.answer(app::vbNo);
-    box.answer(app::vbYes);
-    box.answer(app::vbYes);
+    TailleForm* taille = lastQuestion(*run, *boxes, "h", "h");
+    boxes->answer(app::vbNo);
+    boxes->answer(app::vbYes);
+    boxes->answer(app::vbYes);
 
     driver::pick(taille->Trèsgrand(0)); // No: stays on row 5
     driver::pick(taille->nabot(0));
@@ -249,7 +241,7 @@ void TestReactions::everyPickReacts()
     driver::pick(taille->moyen(3));
     driver::pick(taille->immense(6));
 
-    QCOMPARE(box.titles(), QStringList({humTitle, humTitle, humTitle, rareTitle, rareTitle}));
+    QCOMPARE(boxes->titles(), QStringList({humTitle, humTitle, humTitle, rareTitle, rareTitle}));
     QCOMPARE(driver::selectedRow(taille, false), 4);
     QCOMPARE(driver::selectedRow(taille, true), 6);
 }
@@ -258,18 +250,16 @@ void TestReactions::carriedOverRunsNone()
 {
     // Rows 5 and 6 chosen at question 6 arrive at question 7 selected, but the user did not
     // pick them there: no box until he picks one anew.
-    RunFixture run;
-    ScriptedMsgBox box;
-    driver::welcome("h", "h");
-    driver::reach(6);
-    TailleForm* taille = app::Taille();
+    driver::welcome(*run, "h", "h");
+    driver::question(*run, 6);
+    TailleForm* taille = run->Taille();
     driver::pick(taille->immense(0));
     driver::pick(taille->immense(6));
 
     driver::click(taille->bouton_suite);
 
     QCOMPARE(taille->Titre->caption(), QStringLiteral("Atouts Sexuels"));
-    QVERIFY(box.calls.isEmpty());
+    QVERIFY(boxes->calls.isEmpty());
     QCOMPARE(taille->RéponseTaille, app::Integer(0));
     QCOMPARE(driver::selectedRow(taille, false), 6);
     QCOMPARE(driver::selectedRow(taille, true), 6);
@@ -277,27 +267,25 @@ void TestReactions::carriedOverRunsNone()
     driver::pick(taille->Trèsgrand(5));
     driver::pick(taille->immense(6));
 
-    QCOMPARE(box.titles(), QStringList({rareTitle}));
+    QCOMPARE(boxes->titles(), QStringList({rareTitle}));
 }
 
 void TestReactions::keyboardPicks()
 {
     // The arrow keys move the selection within a frame, and that is a pick like a click.
-    RunFixture run;
-    ScriptedMsgBox box;
-    TailleForm* taille = lastQuestion(box, "h", "f");
+    TailleForm* taille = lastQuestion(*run, *boxes, "h", "f");
     QVERIFY(QTest::qWaitForWindowActive(taille));
     driver::pick(taille->grand(0));
     QCOMPARE(taille->focusWidget(), taille->grand(0));
-    box.answer(app::vbNo);
-    box.answer(app::vbYes);
+    boxes->answer(app::vbNo);
+    boxes->answer(app::vbYes);
 
     QTest::keyClick(taille->grand(0), Qt::Key_Down);
     QCOMPARE(driver::selectedRow(taille, false), 5);
     QTest::keyClick(taille->Trèsgrand(0), Qt::Key_Down);
 
-    QCOMPARE(box.titles(), QStringList({humTitle, humTitle}));
-    QCOMPARE(box.calls[1].prompt, bienPrétentieuxPrompt);
+    QCOMPARE(boxes->titles(), QStringList({humTitle, humTitle}));
+    QCOMPARE(boxes->calls[1].prompt, bienPrétentieuxPrompt);
     QCOMPARE(driver::selectedRow(taille, false), 4);
     QCOMPARE(taille->RéponseTaille, app::vbYes);
 }

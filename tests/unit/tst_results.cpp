@@ -1,3 +1,4 @@
+#include "driver.h"
 #include "fixture.h"
 
 #include "forms/profiles/fiche.h"
@@ -18,16 +19,11 @@ static const Handler chain[] = {
 
 static const QStringList timerNames = {"Timer6", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"};
 static const QStringList shownNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
-static const QStringList pictureNames = {"mainf", "main",    "phoques", "gorille", "kitvibro",
-                                         "vibro", "poupeem", "Poupeef", "chevre"};
 
-class TestResults : public QObject
+class TestResults : public RunTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void timers_data();
     void timers();
     void reveal_data();
@@ -40,31 +36,14 @@ private slots:
     void realTimersRevealOnce();
 
 private:
-    // The state the questionnaire leaves behind: the two sexes recorded, the results window
-    // created with its Label3 written.
+    // The results window as the last question leaves it, shown with its Label3 written.
     RésultatsForm* openResults(const QString& sexe = "h", const QString& sexerecherché = "f");
-
-    std::optional<RunFixture> run;
 };
-
-void TestResults::init()
-{
-    run.emplace();
-}
-
-void TestResults::cleanup()
-{
-    run.reset();
-}
 
 RésultatsForm* TestResults::openResults(const QString& sexe, const QString& sexerecherché)
 {
-    AccueilForm* accueil = app::create<AccueilForm>();
-    accueil->sexe = sexe;
-    accueil->sexerecherché = sexerecherché;
-    RésultatsForm* w = app::create<RésultatsForm>();
-    w->Label3->setCaption("Peut-être êtes-vous trop exigeant?");
-    return w;
+    driver::reach(*run, driver::Searching, sexe, sexerecherché);
+    return run->Résultats();
 }
 
 void TestResults::timers_data()
@@ -132,7 +111,7 @@ void TestResults::reveal()
     QCOMPARE(w->Label1->caption(), title);
     // The reveal shows what the questionnaire wrote; it never rewrites it.
     QCOMPARE(w->Label3->caption(), "Peut-être êtes-vous trop exigeant?");
-    QCOMPARE(app::Fiche(), nullptr);
+    QCOMPARE(run->Fiche(), nullptr);
 }
 
 void TestResults::titleShrinksKeepingLeftEdge()
@@ -165,21 +144,19 @@ void TestResults::verdictLeavesQuestionUncovered()
 void TestResults::enterWaitsForVoir()
 {
     RésultatsForm* w = openResults();
-    app::show(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->focusWidget(), nullptr);
 
     for (int i = 0; i < 5; ++i) {
         (w->*chain[i])();
         QTest::keyClick(w, Qt::Key_Return);
-        QVERIFY2(!app::Fiche(), qPrintable(timerNames[i]));
+        QVERIFY2(!run->Fiche(), qPrintable(timerNames[i]));
     }
 
     w->Timer5_Timer();
     QTest::keyClick(w, Qt::Key_Return);
-    QVERIFY(app::Fiche());
-    QCOMPARE(run->log.mid(run->log.indexOf("create Fiche")),
-             QStringList({"create Fiche", "show Fiche", "hide Résultats"}));
+    QVERIFY(run->Fiche());
+    QCOMPARE(log.mid(log.indexOf("create Fiche")), QStringList({"create Fiche", "show Fiche", "hide Résultats"}));
 }
 
 void TestResults::voirWritesCardOne_data()
@@ -209,7 +186,6 @@ void TestResults::voirWritesCardOne()
     RésultatsForm* w = openResults(sexe, sexerecherche);
     for (const Handler& tick : chain)
         (w->*tick)();
-    app::show(w);
 
     // What the profile window holds at the moment it is shown.
     struct Snapshot
@@ -220,13 +196,12 @@ void TestResults::voirWritesCardOne()
         QStringList pictures;
     };
     std::optional<Snapshot> atShow;
-    auto& registry = app::Registry::instance();
-    auto record = registry.observer;
-    registry.observer = [&atShow, record](app::Operation op, const QString& window) {
+    auto record = run->observer;
+    run->observer = [this, &atShow, record](app::Operation op, const QString& window) {
         if (op == app::Operation::Show && window == "Fiche") {
-            FicheForm* f = app::Fiche();
+            FicheForm* f = run->Fiche();
             Snapshot s{f->Label1->caption(), f->Label2->caption(), f->numero, {}};
-            for (const QString& name : pictureNames) {
+            for (const QString& name : driver::pictureNames) {
                 if (f->control<ui::PictureBox>(name)->isVisibleTo(f))
                     s.pictures.append(name);
             }
@@ -244,10 +219,10 @@ void TestResults::voirWritesCardOne()
     QCOMPARE(atShow->numero, 1);
     QCOMPARE(atShow->pictures, QStringList{picture});
 
-    QCOMPARE(run->log, QStringList({"create accueil", "create Résultats", "show Résultats", "create Fiche",
-                                    "show Fiche", "hide Résultats"}));
-    QVERIFY(app::Fiche()->isVisible());
-    QCOMPARE(app::Résultats(), w);
+    QCOMPARE(log.mid(log.indexOf("create Résultats")), QStringList({"create Résultats", "show Résultats", "hide Taille",
+                                                                    "create Fiche", "show Fiche", "hide Résultats"}));
+    QVERIFY(run->Fiche()->isVisible());
+    QCOMPARE(run->Résultats(), w);
     QVERIFY(w->isHidden());
     for (const QString& name : timerNames)
         QVERIFY2(!w->control<ui::Timer>(name)->enabled(), qPrintable(name));
@@ -259,7 +234,6 @@ void TestResults::realTimersRevealOnce()
     QStringList ticks;
     for (const QString& name : timerNames)
         connect(w->control<ui::Timer>(name), &QTimer::timeout, this, [&ticks, name] { ticks.append(name); });
-    app::show(w);
 
     // Fourteen seconds nominal; a slow machine only takes longer.
     QTRY_VERIFY_WITH_TIMEOUT(w->voir->isVisible(), 60000);
@@ -270,7 +244,7 @@ void TestResults::realTimersRevealOnce()
     for (const QString& name : shownNames)
         QVERIFY2(w->control<QWidget>(name)->isVisible(), qPrintable(name));
     QCOMPARE(w->Label1->caption(), "RESULTATS");
-    QCOMPARE(app::Fiche(), nullptr);
+    QCOMPARE(run->Fiche(), nullptr);
 }
 
 TENDRELIA_TEST_MAIN(TestResults)

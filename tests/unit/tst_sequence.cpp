@@ -1,5 +1,5 @@
+#include "driver.h"
 #include "fixture.h"
-#include "questionnaire_driver.h"
 #include "scripted_msgbox.h"
 
 #include "forms/questionnaire/taille.h"
@@ -10,12 +10,12 @@
 
 // The step engine of the questionnaire: one click of "suite..." per question, the teasing box
 // for a woman at the age question, and the hand-over to the results window.
-class TestSequence : public QObject
+class TestSequence : public RunTest
 {
     Q_OBJECT
 private slots:
-    void run_data();
-    void run();
+    void wholeQuestionnaire_data();
+    void wholeQuestionnaire();
     void teasingLeavesQuestionSix();
     void selectionCarriesOver_data();
     void selectionCarriesOver();
@@ -35,13 +35,13 @@ QString state(TailleForm* taille)
 
 } // namespace
 
-void TestSequence::run_data()
+void TestSequence::wholeQuestionnaire_data()
 {
     QTest::addColumn<QString>("sexe");
     QTest::addColumn<QString>("sexerecherché");
     // Title on screen and coquetterie after each click but the last.
     QTest::addColumn<QStringList>("states");
-    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("label3");
 
     const QStringList man = {"Poids/0",   "Carrure/0", "Quotient Intellectuel/0",
@@ -61,18 +61,16 @@ void TestSequence::run_data()
                                            << "f" << woman << 1 << exigeante;
 }
 
-void TestSequence::run()
+void TestSequence::wholeQuestionnaire()
 {
     QFETCH(QString, sexe);
     QFETCH(QString, sexerecherché);
     QFETCH(QStringList, states);
-    QFETCH(int, boxes);
+    QFETCH(int, shown);
     QFETCH(QString, label3);
-    RunFixture run;
-    ScriptedMsgBox box;
-    driver::welcome(sexe, sexerecherché);
-    TailleForm* taille = app::Taille();
-    run.log.clear();
+    driver::welcome(*run, sexe, sexerecherché);
+    TailleForm* taille = run->Taille();
+    log.clear();
 
     QStringList seen;
     for (int click = 0; click < states.size(); ++click) {
@@ -82,12 +80,12 @@ void TestSequence::run()
 
     QCOMPARE(seen, states);
     QCOMPARE(taille->bouton_suite->caption(), QStringLiteral("Lancer la recherche"));
-    QCOMPARE(run.log, QStringList());
-    QCOMPARE(box.calls.size(), boxes);
-    if (boxes) {
-        QCOMPARE(box.calls[0].prompt, teasingPrompt);
-        QCOMPARE(box.calls[0].style, 0);
-        QCOMPARE(box.calls[0].title, QString());
+    QCOMPARE(log, QStringList());
+    QCOMPARE(boxes->calls.size(), shown);
+    if (shown) {
+        QCOMPARE(boxes->calls[0].prompt, teasingPrompt);
+        QCOMPARE(boxes->calls[0].style, 0);
+        QCOMPARE(boxes->calls[0].title, QString());
         QCOMPARE(taille->RéponseTaille, app::vbOK);
     } else {
         QCOMPARE(taille->RéponseTaille, app::Integer(0));
@@ -96,25 +94,23 @@ void TestSequence::run()
     // One more click: results shown before the questionnaire is hidden, never destroyed.
     driver::click(taille->bouton_suite);
 
-    QCOMPARE(run.log, QStringList({"create Résultats", "show Résultats", "hide Taille"}));
-    RésultatsForm* résultats = app::Résultats();
+    QCOMPARE(log, QStringList({"create Résultats", "show Résultats", "hide Taille"}));
+    RésultatsForm* résultats = run->Résultats();
     QVERIFY(résultats);
     QCOMPARE(résultats->Label3->caption(), label3);
     QVERIFY(!résultats->Label3->isVisibleTo(résultats));
     QVERIFY(résultats->isVisible());
     QVERIFY(!taille->isVisible());
-    QCOMPARE(app::Taille(), taille);
+    QCOMPARE(run->Taille(), taille);
     QCOMPARE(taille->Titre->caption(), QStringLiteral("Atouts Sexuels"));
-    QCOMPARE(box.calls.size(), boxes);
+    QCOMPARE(boxes->calls.size(), shown);
 }
 
 void TestSequence::teasingLeavesQuestionSix()
 {
-    RunFixture run;
-    ScriptedMsgBox box;
-    driver::welcome("f", "h");
-    TailleForm* taille = app::Taille();
-    driver::reach(6);
+    driver::welcome(*run, "f", "h");
+    TailleForm* taille = run->Taille();
+    driver::question(*run, 6);
     driver::pick(taille->Trèsgrand(0));
     driver::pick(taille->nabot(1));
     const QStringList before = {taille->Label1->caption(), taille->Label2->caption(), taille->immense(0)->caption(),
@@ -122,7 +118,7 @@ void TestSequence::teasingLeavesQuestionSix()
 
     driver::click(taille->bouton_suite);
 
-    QCOMPARE(box.titles(), QStringList({QString()}));
+    QCOMPARE(boxes->titles(), QStringList({QString()}));
     QCOMPARE(taille->Titre->caption(), QStringLiteral("Age"));
     QCOMPARE(QStringList({taille->Label1->caption(), taille->Label2->caption(), taille->immense(0)->caption(),
                           taille->immense(6)->caption(), taille->bouton_suite->caption()}),
@@ -134,7 +130,7 @@ void TestSequence::teasingLeavesQuestionSix()
     driver::click(taille->bouton_suite);
 
     QCOMPARE(taille->Titre->caption(), QStringLiteral("Atouts Sexuels"));
-    QCOMPARE(box.calls.size(), 1);
+    QCOMPARE(boxes->calls.size(), 1);
 }
 
 void TestSequence::selectionCarriesOver_data()
@@ -154,17 +150,15 @@ void TestSequence::selectionCarriesOver()
     QFETCH(QString, sexe);
     QFETCH(int, own);
     QFETCH(int, partner);
-    RunFixture run;
-    ScriptedMsgBox box;
-    driver::welcome(sexe, "f");
-    TailleForm* taille = app::Taille();
+    driver::welcome(*run, sexe, "f");
+    TailleForm* taille = run->Taille();
     if (own)
         driver::pick(driver::row(taille, own, false));
     if (partner)
         driver::pick(driver::row(taille, partner, true));
 
     QStringList seen;
-    while (!app::Résultats()) {
+    while (!run->Résultats()) {
         seen.append(QStringLiteral("%1 %2 %3")
                         .arg(taille->Titre->caption())
                         .arg(driver::selectedRow(taille, false))
@@ -184,31 +178,27 @@ void TestSequence::selectionCarriesOver()
 
 void TestSequence::unknownTitleDoesNothing()
 {
-    RunFixture run;
-    ScriptedMsgBox box;
-    driver::welcome("f", "f");
-    TailleForm* taille = app::Taille();
-    driver::reach(6);
+    driver::welcome(*run, "f", "f");
+    TailleForm* taille = run->Taille();
+    driver::question(*run, 6);
     // Titles are compared exactly: a different case is no question of the table.
     taille->Titre->setCaption(QStringLiteral("age"));
-    run.log.clear();
+    log.clear();
 
     driver::click(taille->bouton_suite);
 
     QCOMPARE(taille->Titre->caption(), QStringLiteral("age"));
     QCOMPARE(taille->Label2->caption(), QString::fromUtf8("Votre âge "));
     QCOMPARE(taille->coquetterie, app::vbTrue);
-    QVERIFY(box.calls.isEmpty());
-    QCOMPARE(run.log, QStringList());
+    QVERIFY(boxes->calls.isEmpty());
+    QCOMPARE(log, QStringList());
 }
 
 void TestSequence::enterMovesOn()
 {
     // Enter with the focus on an option button activates the default button "suite...".
-    RunFixture run;
-    ScriptedMsgBox box;
-    driver::welcome("h", "f");
-    TailleForm* taille = app::Taille();
+    driver::welcome(*run, "h", "f");
+    TailleForm* taille = run->Taille();
     QVERIFY(QTest::qWaitForWindowActive(taille));
     QCOMPARE(taille->focusWidget(), taille->nabot(1));
 

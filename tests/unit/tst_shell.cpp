@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QtTest>
 
-class TestShell : public QObject
+class TestShell : public RunTest
 {
     Q_OBJECT
 private slots:
@@ -23,22 +23,21 @@ private slots:
 
 void TestShell::startShowsTheWelcomeWindowAlone()
 {
-    RunFixture run;
-    app::start();
-    QCOMPARE(run.log, (QStringList{"create accueil", "show accueil"}));
-    QVERIFY(app::accueil());
-    QVERIFY(app::accueil()->isVisible());
-    QVERIFY(!app::Taille());
-    QVERIFY(!app::Résultats());
-    QVERIFY(!app::Fiche());
-    QVERIFY(!app::FIN());
-    QCOMPARE(app::accueil()->sexe, QString());
-    QCOMPARE(app::accueil()->sexerecherché, QString());
-    QCOMPARE(app::accueil()->Réponse, app::Integer(0));
-    QCOMPARE(app::accueil()->windowTitle(), QStringLiteral("tendrelia"));
-    QCOMPARE(app::accueil()->geometry(), QRect(115, 101, 559, 473));
-    QVERIFY(!(app::accueil()->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(app::accueil()->minimumSize(), app::accueil()->maximumSize());
+    app::start(*run);
+    QCOMPARE(log, (QStringList{"create accueil", "show accueil"}));
+    QVERIFY(run->accueil());
+    QVERIFY(run->accueil()->isVisible());
+    QVERIFY(!run->Taille());
+    QVERIFY(!run->Résultats());
+    QVERIFY(!run->Fiche());
+    QVERIFY(!run->FIN());
+    QCOMPARE(run->accueil()->sexe, QString());
+    QCOMPARE(run->accueil()->sexerecherché, QString());
+    QCOMPARE(run->accueil()->Réponse, app::Integer(0));
+    QCOMPARE(run->accueil()->windowTitle(), QStringLiteral("tendrelia"));
+    QCOMPARE(run->accueil()->geometry(), QRect(115, 101, 559, 473));
+    QVERIFY(!(run->accueil()->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(run->accueil()->minimumSize(), run->accueil()->maximumSize());
 }
 
 void TestShell::welcomeWindowFollowsItsLayout_data()
@@ -79,9 +78,8 @@ void TestShell::welcomeWindowFollowsItsLayout()
     QFETCH(QString, parent);
     QFETCH(QString, caption);
     QFETCH(QRect, pixels);
-    RunFixture run;
-    app::start();
-    auto* w = qobject_cast<QWidget*>(app::accueil()->find(name));
+    app::start(*run);
+    auto* w = qobject_cast<QWidget*>(run->accueil()->find(name));
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(), pixels);
@@ -96,9 +94,8 @@ void TestShell::welcomeWindowFollowsItsLayout()
 
 void TestShell::welcomeTitleSizesItselfToItsText()
 {
-    RunFixture run;
-    app::start();
-    ui::Label* title = app::accueil()->Label1;
+    app::start(*run);
+    ui::Label* title = run->accueil()->Label1;
     QCOMPARE(title->caption(), QStringLiteral("L'agence tendrelia"));
     QCOMPARE(title->pos(), QPoint(48, 16));
     QVERIFY(title->width() < 454); // its text, not the stored width
@@ -115,19 +112,17 @@ void TestShell::welcomeTitleSizesItselfToItsText()
 
 void TestShell::welcomeFocusStartsOnSuite()
 {
-    RunFixture run;
-    app::start();
-    QApplication::setActiveWindow(app::accueil());
-    QTRY_COMPARE(QApplication::focusWidget(), app::accueil()->Command1);
-    QVERIFY(app::accueil()->Command1->isDefault());
-    QCOMPARE(app::accueil()->defaultButton(), app::accueil()->Command1);
+    app::start(*run);
+    QApplication::setActiveWindow(run->accueil());
+    QTRY_COMPARE(QApplication::focusWidget(), run->accueil()->Command1);
+    QVERIFY(run->accueil()->Command1->isDefault());
+    QCOMPARE(run->accueil()->defaultButton(), run->accueil()->Command1);
 }
 
 void TestShell::theTwoWelcomeFramesAreSeparateGroups()
 {
-    RunFixture run;
-    app::start();
-    AccueilForm* a = app::accueil();
+    app::start(*run);
+    AccueilForm* a = run->accueil();
     QTest::mouseClick(a->Homme2, Qt::LeftButton);
     QTest::mouseClick(a->Femme, Qt::LeftButton);
     QVERIFY(a->Femme->value());
@@ -138,23 +133,20 @@ void TestShell::theTwoWelcomeFramesAreSeparateGroups()
 
 void TestShell::closeRequestOnAnyWindowEndsTheProgram()
 {
-    RunFixture run;
-    app::start();
-    QVERIFY(!app::accueil()->close());
-    QCOMPARE(run.ends, 1);
-    QVERIFY(app::Registry::instance().ended());
-    QVERIFY(!app::accueil()->isVisible());
-    QCOMPARE(run.log.last(), QStringLiteral("end"));
+    app::start(*run);
+    QVERIFY(!run->accueil()->close());
+    QCOMPARE(ends, 1);
+    QVERIFY(!run->accueil()->isVisible());
+    QCOMPARE(log.last(), QStringLiteral("end"));
 }
 
 void TestShell::endingHidesEveryWindowOnce()
 {
-    RunFixture run;
-    app::start();
-    app::end();
-    app::end();
-    QCOMPARE(run.ends, 1);
-    QVERIFY(!app::accueil()->isVisible());
+    app::start(*run);
+    run->end();
+    run->end();
+    QCOMPARE(ends, 1);
+    QVERIFY(!run->accueil()->isVisible());
 }
 
 void TestShell::iconAndVersion()
@@ -164,9 +156,8 @@ void TestShell::iconAndVersion()
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
-    RunFixture run;
-    app::start();
-    QVERIFY(!app::accueil()->windowIcon().isNull());
+    app::start(*run);
+    QVERIFY(!run->accueil()->windowIcon().isNull());
 }
 
 TENDRELIA_TEST_MAIN(TestShell)

@@ -1,5 +1,5 @@
+#include "driver.h"
 #include "fixture.h"
-#include "questionnaire_driver.h"
 #include "scripted_msgbox.h"
 
 #include "forms/questionnaire/taille.h"
@@ -8,7 +8,7 @@
 #include <QtTest>
 
 // The welcome window's check of the two answers and its hand-over to question 1.
-class TestWelcome : public QObject
+class TestWelcome : public RunTest
 {
     Q_OBJECT
 private slots:
@@ -63,25 +63,23 @@ void TestWelcome::refusal()
     QFETCH(QString, selected);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
-    RunFixture run;
-    ScriptedMsgBox box;
-    app::start();
-    AccueilForm* accueil = app::accueil();
+    app::start(*run);
+    AccueilForm* accueil = run->accueil();
     if (!selected.isEmpty())
         driver::pick(accueil->control<ui::OptionButton>(selected));
-    run.log.clear();
+    log.clear();
 
     driver::click(accueil->Command1);
 
-    QCOMPARE(box.calls.size(), 1);
-    QCOMPARE(box.calls[0].prompt, prompt);
-    QCOMPARE(box.calls[0].style, 0);
-    QCOMPARE(box.calls[0].title, title);
+    QCOMPARE(boxes->calls.size(), 1);
+    QCOMPARE(boxes->calls[0].prompt, prompt);
+    QCOMPARE(boxes->calls[0].style, 0);
+    QCOMPARE(boxes->calls[0].title, title);
     QCOMPARE(accueil->Réponse, app::vbOK);
     // The welcome window stays as it was: no window created, nothing recorded.
-    QCOMPARE(run.log, QStringList());
+    QCOMPARE(log, QStringList());
     QVERIFY(accueil->isVisible());
-    QVERIFY(!app::Taille());
+    QVERIFY(!run->Taille());
     QCOMPARE(accueil->sexe, QString());
     QCOMPARE(accueil->sexerecherché, QString());
     for (const char* name : {"Homme", "Femme", "Homme2", "Femme2"})
@@ -90,10 +88,8 @@ void TestWelcome::refusal()
 
 void TestWelcome::refusalsThenHandOver()
 {
-    RunFixture run;
-    ScriptedMsgBox box;
-    app::start();
-    AccueilForm* accueil = app::accueil();
+    app::start(*run);
+    AccueilForm* accueil = run->accueil();
 
     driver::click(accueil->Command1);
     driver::pick(accueil->Femme);
@@ -102,12 +98,12 @@ void TestWelcome::refusalsThenHandOver()
     driver::pick(accueil->Homme2);
     driver::click(accueil->Command1);
 
-    QCOMPARE(box.titles(), QStringList({ownMissingTitle, soughtMissingTitle, soughtMissingTitle}));
+    QCOMPARE(boxes->titles(), QStringList({ownMissingTitle, soughtMissingTitle, soughtMissingTitle}));
     // Réponse keeps the O.K of the last refusal; the hand-over does not touch it.
     QCOMPARE(accueil->Réponse, app::vbOK);
     QCOMPARE(accueil->sexe, QStringLiteral("f"));
     QCOMPARE(accueil->sexerecherché, QStringLiteral("h"));
-    QVERIFY(app::Taille());
+    QVERIFY(run->Taille());
 }
 
 void TestWelcome::handOver_data()
@@ -133,18 +129,16 @@ void TestWelcome::handOver()
     QFETCH(QString, sexerecherché);
     QFETCH(QStringList, own);
     QFETCH(QStringList, partner);
-    RunFixture run;
-    ScriptedMsgBox box;
 
-    driver::welcome(sexe, sexerecherché);
+    driver::welcome(*run, sexe, sexerecherché);
 
-    AccueilForm* accueil = app::accueil();
-    TailleForm* taille = app::Taille();
-    QVERIFY(box.calls.isEmpty());
+    AccueilForm* accueil = run->accueil();
+    TailleForm* taille = run->Taille();
+    QVERIFY(boxes->calls.isEmpty());
     QCOMPARE(accueil->Réponse, app::Integer(0));
     QCOMPARE(accueil->sexe, sexe);
     QCOMPARE(accueil->sexerecherché, sexerecherché);
-    QCOMPARE(run.log, QStringList({"create accueil", "show accueil", "hide accueil", "create Taille", "show Taille"}));
+    QCOMPARE(log, QStringList({"create accueil", "show accueil", "hide accueil", "create Taille", "show Taille"}));
     QVERIFY(!accueil->isVisible());
     QVERIFY(taille->isVisible());
 
@@ -166,15 +160,13 @@ void TestWelcome::writesInOrder()
 {
     // At the moment the questionnaire is shown its title and headings are written, but its
     // options still hold the definition's placeholders and selections: those come after.
-    RunFixture run;
-    ScriptedMsgBox box;
-    auto record = app::Registry::instance().observer;
+    auto record = run->observer;
     QStringList atShow;
-    app::Registry::instance().observer = [&](app::Operation op, const QString& window) {
+    run->observer = [&](app::Operation op, const QString& window) {
         record(op, window);
         if (op == app::Operation::Show && window == QLatin1String("Taille")) {
-            TailleForm* taille = app::Taille();
-            QVERIFY(!app::accueil()->isVisible());
+            TailleForm* taille = run->Taille();
+            QVERIFY(!run->accueil()->isVisible());
             atShow << taille->Titre->caption() << taille->Label1->caption() << taille->Label2->caption()
                    << taille->nabot(1)->caption() << taille->immense(0)->caption()
                    << QString::number(driver::selectedRow(taille, false))
@@ -182,27 +174,25 @@ void TestWelcome::writesInOrder()
         }
     };
 
-    driver::welcome("h", "f");
+    driver::welcome(*run, "h", "f");
 
     QCOMPARE(atShow, QStringList({"Taille", QString::fromUtf8("Taille souhaitée\rpour votre partenaire"),
                                   "Votre Taille", "Option1", "Option5", "3", "3"}));
-    QCOMPARE(run.log, QStringList({"create accueil", "show accueil", "hide accueil", "create Taille", "show Taille"}));
-    QCOMPARE(driver::selectedRow(app::Taille(), false), 0);
-    QCOMPARE(driver::selectedRow(app::Taille(), true), 0);
+    QCOMPARE(log, QStringList({"create accueil", "show accueil", "hide accueil", "create Taille", "show Taille"}));
+    QCOMPARE(driver::selectedRow(run->Taille(), false), 0);
+    QCOMPARE(driver::selectedRow(run->Taille(), true), 0);
 }
 
 void TestWelcome::enterValidatesAtOnce()
 {
-    // "Suite..." has the first focus: Enter right away refuses with the first box.
-    RunFixture run;
-    ScriptedMsgBox box;
-    app::start();
-    AccueilForm* accueil = app::accueil();
+    // "Suite..." has the first focus: Enter right away refuses with the first boxes->
+    app::start(*run);
+    AccueilForm* accueil = run->accueil();
     QVERIFY(QTest::qWaitForWindowActive(accueil));
 
     QTest::keyClick(accueil->focusWidget(), Qt::Key_Return);
 
-    QCOMPARE(box.titles(), QStringList({ownMissingTitle}));
+    QCOMPARE(boxes->titles(), QStringList({ownMissingTitle}));
 }
 
 TENDRELIA_TEST_MAIN(TestWelcome)

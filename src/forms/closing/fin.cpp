@@ -4,7 +4,7 @@
 
 ui::WindowDef finDefinition();
 
-FINForm::FINForm() : ui::Window(finDefinition())
+FINForm::FINForm(app::Run& run) : ui::Window(finDefinition()), run(run)
 {
     Command1 = control<ui::PushButton>("Command1");
     Label4 = control<ui::Label>("Label4");
@@ -19,5 +19,5 @@ FINForm::FINForm() : ui::Window(finDefinition())
 // request by ending it.
 void FINForm::Command1_Click()
 {
-    app::end();
+    run.end();
 }

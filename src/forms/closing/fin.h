@@ -2,6 +2,10 @@
 
 #include "ui/window.h"
 
+namespace app {
+class Run;
+}
+
 /*
  * The closing window: a few words from the author and "O.K", which ends the program. Unlike
  * the others it keeps the platform's standard frame.
@@ -9,9 +13,9 @@
 class FINForm : public ui::Window
 {
 public:
-    static constexpr int slot = 4;
+    explicit FINForm(app::Run& run);
 
-    FINForm();
+    app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
     ui::PushButton* Command1;
     ui::Label* Label4;

@@ -7,7 +7,7 @@
 
 ui::WindowDef ficheDefinition();
 
-FicheForm::FicheForm() : ui::Window(ficheDefinition())
+FicheForm::FicheForm(app::Run& run) : ui::Window(ficheDefinition()), run(run)
 {
     suite = control<ui::PushButton>("suite");
     mainf = control<ui::PictureBox>("mainf");
@@ -33,21 +33,21 @@ void FicheForm::suite_Click()
     if (numero == 3)
         suite->setCaption("fin");
     if (numero == 4) {
-        app::create<FINForm>();
-        app::hide(this);
-        app::show(app::FIN());
+        run.create<FINForm>();
+        run.hide(this);
+        run.show(run.FIN());
     }
     // Past card 3 the window is hidden: the caption takes the number 4 unseen and no card matches.
     Label1->setCaption(cards::title + QString::number(numero));
 
     const cards::Variant* variant;
-    if (app::accueil()->sexe == "h") {
-        if (app::accueil()->sexerecherché == "f")
+    if (run.accueil()->sexe == "h") {
+        if (run.accueil()->sexerecherché == "f")
             variant = &cards::manSeekingWoman;
         else
             variant = &cards::manSeekingMan;
     } else {
-        if (app::accueil()->sexerecherché == "f")
+        if (run.accueil()->sexerecherché == "f")
             variant = &cards::womanSeekingWoman;
         else
             variant = &cards::womanSeekingMan;

@@ -3,6 +3,10 @@
 #include "app/variables.h"
 #include "ui/window.h"
 
+namespace app {
+class Run;
+}
+
 /*
  * The three joke profile cards, one after the other: a numbered title, a few lines of text
  * and one of nine pictures, chosen by the two sexes of the welcome window.
@@ -10,9 +14,9 @@
 class FicheForm : public ui::Window
 {
 public:
-    static constexpr int slot = 3;
+    explicit FicheForm(app::Run& run);
 
-    FicheForm();
+    app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
     ui::PushButton* suite;
     ui::PictureBox* mainf;

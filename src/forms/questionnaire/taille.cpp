@@ -31,7 +31,7 @@ const char* const exigeant = "Peut-être êtes-vous trop exigeant?";
 
 } // namespace
 
-TailleForm::TailleForm() : ui::Window(tailleDefinition())
+TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
 {
     Frame2 = control<ui::Frame>("Frame2");
     Frame1 = control<ui::Frame>("Frame1");
@@ -58,8 +58,8 @@ TailleForm::TailleForm() : ui::Window(tailleDefinition())
 void TailleForm::applyQuestion(int n)
 {
     const questions::Question& question = questions::question(n);
-    const QString& sexe = app::accueil()->sexe;
-    const QString& sexerecherché = app::accueil()->sexerecherché;
+    const QString& sexe = run.accueil()->sexe;
+    const QString& sexerecherché = run.accueil()->sexerecherché;
     // Row r, top to bottom; its partner element is r, its own element 0.
     const std::array<const ui::ControlArray<ui::OptionButton>*, 6> rows{&nabot, &petit,     &moyen,
                                                                         &grand, &Trèsgrand, &immense};
@@ -86,7 +86,7 @@ void TailleForm::bouton_suite_Click()
 {
     // The title on screen is the question; it is read once, before this click changes it.
     const QString titre = Titre->caption();
-    const QString& sexe = app::accueil()->sexe;
+    const QString& sexe = run.accueil()->sexe;
 
     if (titre == questions::question(1).title) {
         applyQuestion(2);
@@ -107,13 +107,13 @@ void TailleForm::bouton_suite_Click()
             applyQuestion(7);
         }
     } else if (titre == questions::question(7).title) {
-        auto* Résultats = app::create<RésultatsForm>();
+        auto* Résultats = run.create<RésultatsForm>();
         if (sexe == QLatin1String("f"))
             Résultats->Label3->setCaption(exigeante);
         else
             Résultats->Label3->setCaption(exigeant);
-        app::show(Résultats);
-        app::hide(this);
+        run.show(Résultats);
+        run.hide(this);
     }
 }
 
@@ -123,7 +123,7 @@ void TailleForm::Trèsgrand_Click(qint16 Index)
         return;
     if (Index != 0)
         return;
-    if (app::accueil()->sexe == QLatin1String("f")) {
+    if (run.accueil()->sexe == QLatin1String("f")) {
         RéponseTaille = app::MsgBox(photoPrompt, 64, photoTitle);
         return;
     }
@@ -134,8 +134,8 @@ void TailleForm::Trèsgrand_Click(qint16 Index)
 
 void TailleForm::immense_Click(qint16 Index)
 {
-    const QString& sexe = app::accueil()->sexe;
-    const QString& sexerecherché = app::accueil()->sexerecherché;
+    const QString& sexe = run.accueil()->sexe;
+    const QString& sexerecherché = run.accueil()->sexerecherché;
 
     if (Titre->caption() != questions::question(7).title)
         return;

@@ -3,6 +3,10 @@
 #include "app/variables.h"
 #include "ui/window.h"
 
+namespace app {
+class Run;
+}
+
 /*
  * The questionnaire: one window for all seven questions. The own frame (Frame2, element 0
  * of each array) and the partner frame (Frame1, element = row) show six rows each; the
@@ -11,9 +15,9 @@
 class TailleForm : public ui::Window
 {
 public:
-    static constexpr int slot = 1;
+    explicit TailleForm(app::Run& run);
 
-    TailleForm();
+    app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
     ui::Frame* Frame2;
     ui::Frame* Frame1;

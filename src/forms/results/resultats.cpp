@@ -7,7 +7,7 @@
 
 ui::WindowDef résultatsDefinition();
 
-RésultatsForm::RésultatsForm() : ui::Window(résultatsDefinition())
+RésultatsForm::RésultatsForm(app::Run& run) : ui::Window(résultatsDefinition()), run(run)
 {
     Timer6 = control<ui::Timer>("Timer6");
     voir = control<ui::PushButton>("voir");
@@ -80,14 +80,14 @@ void RésultatsForm::Timer5_Timer()
 // user's own sex only.
 void RésultatsForm::voir_Click()
 {
-    FicheForm* Fiche = app::create<FicheForm>();
+    FicheForm* Fiche = run.create<FicheForm>();
     Fiche->Label1->setCaption(cards::title + QString::number(1));
     Fiche->Label2->setCaption(cards::text(cards::card1));
     Fiche->numero = 1;
-    if (app::accueil()->sexe == "h")
+    if (run.accueil()->sexe == "h")
         Fiche->main->setVisible(true);
     else
         Fiche->mainf->setVisible(true);
-    app::show(Fiche);
-    app::hide(this);
+    run.show(Fiche);
+    run.hide(this);
 }

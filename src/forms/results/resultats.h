@@ -2,6 +2,10 @@
 
 #include "ui/window.h"
 
+namespace app {
+class Run;
+}
+
 /*
  * The mock search: "RECHERCHE EN COURS", then a chain of six timers reveals the verdict one
  * label at a time and at last the push button that leads to the profile cards.
@@ -9,9 +13,9 @@
 class RésultatsForm : public ui::Window
 {
 public:
-    static constexpr int slot = 2;
+    explicit RésultatsForm(app::Run& run);
 
-    RésultatsForm();
+    app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
     ui::Timer* Timer6;
     ui::PushButton* voir;

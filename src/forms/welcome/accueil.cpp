@@ -19,7 +19,7 @@ const char* const rechercheManquanteTitle = "Fiche incomplète";
 
 } // namespace
 
-AccueilForm::AccueilForm() : ui::Window(accueilDefinition())
+AccueilForm::AccueilForm(app::Run& run) : ui::Window(accueilDefinition()), run(run)
 {
     Frame2 = control<ui::Frame>("Frame2");
     Femme2 = control<ui::OptionButton>("Femme2");
@@ -53,15 +53,15 @@ void AccueilForm::Command1_Click()
     else
         sexerecherché = QStringLiteral("f");
 
-    app::hide(this);
-    auto* Taille = app::create<TailleForm>();
+    run.hide(this);
+    auto* Taille = run.create<TailleForm>();
     const questions::Question& question1 = questions::question(1);
     Taille->Titre->setCaption(question1.title);
     Taille->Label1->setCaption(question1.partnerHeading.of(sexerecherché));
     Taille->Label2->setCaption(question1.ownHeading.of(sexe));
     // Shown before its options are written: the window's own selections are cleared only
     // once it is on screen.
-    app::show(Taille);
+    run.show(Taille);
     Taille->nabot(1)->setCaption(question1.row(1).of(sexerecherché));
     Taille->nabot(1)->setValue(false);
     Taille->petit(2)->setCaption(question1.row(2).of(sexerecherché));

@@ -3,6 +3,10 @@
 #include "app/variables.h"
 #include "ui/window.h"
 
+namespace app {
+class Run;
+}
+
 /*
  * The welcome window: the user's own sex and the sex sought. Its two answers, written once
  * at the hand-over to the questionnaire, steer everything the later windows show.
@@ -10,9 +14,9 @@
 class AccueilForm : public ui::Window
 {
 public:
-    static constexpr int slot = 0;
+    explicit AccueilForm(app::Run& run);
 
-    AccueilForm();
+    app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
     ui::Frame* Frame2;
     ui::OptionButton* Femme2;
