@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "forms/questionnaire/taille.h"
+
 #include <QDir>
 
 #include <optional>
@@ -53,7 +55,7 @@ std::vector<Control> questionnaireOptions()
 {
     std::vector<Control> options;
     int row = 0;
-    for (const char* name : {"nabot", "petit", "moyen", "grand", "Trèsgrand", "immense"}) {
+    for (const char* name : TailleForm::rows) {
         ++row;
         options.push_back({QString::fromUtf8(name), 0});
         options.push_back({QString::fromUtf8(name), row});

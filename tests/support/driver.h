@@ -140,21 +140,12 @@ inline void reach(app::Run& run, int stage, const QString& sexe, const QString& 
         click(run.Fiche()->suite);
 }
 
-// The option button of a row (1 to 6, top to bottom) in the own frame (element 0) or in the
-// partner frame (element = row).
-inline ui::OptionButton* row(TailleForm* taille, int r, bool partner)
-{
-    const std::array<const ui::ControlArray<ui::OptionButton>*, 6> rows{
-        &taille->nabot, &taille->petit, &taille->moyen, &taille->grand, &taille->Trèsgrand, &taille->immense};
-    return (*rows.at(r - 1))(partner ? r : 0);
-}
-
 // The six captions of a frame, top to bottom.
 inline QStringList captions(TailleForm* taille, bool partner)
 {
     QStringList result;
     for (int r = 1; r <= 6; ++r)
-        result.append(row(taille, r, partner)->caption());
+        result.append((partner ? taille->partner(r) : taille->own(r))->caption());
     return result;
 }
 
@@ -163,7 +154,7 @@ inline int selectedRow(TailleForm* taille, bool partner)
 {
     int selected = 0;
     for (int r = 1; r <= 6; ++r) {
-        if (row(taille, r, partner)->value())
+        if ((partner ? taille->partner(r) : taille->own(r))->value())
             selected = selected ? -1 : r;
     }
     return selected;

@@ -76,7 +76,7 @@ void TestQuestions::definition()
     const int tops[] = {16, 56, 104, 144, 200, 240};
     for (int r = 1; r <= 6; ++r) {
         for (bool partner : {false, true}) {
-            ui::OptionButton* button = driver::row(taille, r, partner);
+            ui::OptionButton* button = partner ? taille->partner(r) : taille->own(r);
             QCOMPARE(button->parentWidget(), partner ? static_cast<QWidget*>(taille->Frame1) : taille->Frame2);
             QCOMPARE(button->geometry(), QRect(24, tops[r - 1], r == 4 ? 177 : 193, r % 2 ? 25 : 33));
             QCOMPARE(button->value(), r == 3);
@@ -155,7 +155,7 @@ void TestQuestions::firstQuestionClears()
     driver::pick(taille->immense(0));
     driver::pick(taille->petit(2));
 
-    taille->applyQuestion(1);
+    taille->startQuestionnaire();
 
     QCOMPARE(driver::selectedRow(taille, false), 0);
     QCOMPARE(driver::selectedRow(taille, true), 0);

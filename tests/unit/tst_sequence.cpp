@@ -153,9 +153,9 @@ void TestSequence::selectionCarriesOver()
     driver::welcome(*run, sexe, "f");
     TailleForm* taille = run->Taille();
     if (own)
-        driver::pick(driver::row(taille, own, false));
+        driver::pick(taille->own(own));
     if (partner)
-        driver::pick(driver::row(taille, partner, true));
+        driver::pick(taille->partner(partner));
 
     QStringList seen;
     while (!run->Résultats()) {

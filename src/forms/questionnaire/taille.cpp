@@ -1,12 +1,9 @@
 #include "taille.h"
-#include "questions.h"
 
 #include "app/msgbox.h"
 #include "app/windows.h"
 #include "forms/results/resultats.h"
 #include "forms/welcome/accueil.h"
-
-#include <array>
 
 ui::WindowDef tailleDefinition();
 
@@ -55,31 +52,52 @@ TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
     onClick(immense, this, &TailleForm::immense_Click);
 }
 
+ui::OptionButton* TailleForm::own(int row) const
+{
+    return qobject_cast<ui::OptionButton*>(find(QString::fromUtf8(rows.at(row - 1)), 0));
+}
+
+ui::OptionButton* TailleForm::partner(int row) const
+{
+    return qobject_cast<ui::OptionButton*>(find(QString::fromUtf8(rows.at(row - 1)), row));
+}
+
+void TailleForm::startQuestionnaire()
+{
+    const questions::Question& question1 = questions::question(1);
+    writeHeadings(question1);
+    // Shown before its options are written: the window's own selections are cleared only
+    // once it is on screen.
+    run.show(this);
+    writeRows(question1);
+    for (int r = 1; r <= 6; ++r) {
+        partner(r)->setValue(false);
+        own(r)->setValue(false);
+    }
+}
+
 void TailleForm::applyQuestion(int n)
 {
     const questions::Question& question = questions::question(n);
-    const QString& sexe = run.accueil()->sexe;
-    const QString& sexerecherché = run.accueil()->sexerecherché;
-    // Row r, top to bottom; its partner element is r, its own element 0.
-    const std::array<const ui::ControlArray<ui::OptionButton>*, 6> rows{&nabot, &petit,     &moyen,
-                                                                        &grand, &Trèsgrand, &immense};
+    writeHeadings(question);
+    writeRows(question);
+}
 
+void TailleForm::writeHeadings(const questions::Question& question)
+{
     Titre->setCaption(question.title);
     if (!question.launch.isEmpty())
         bouton_suite->setCaption(question.launch);
-    Label1->setCaption(question.partnerHeading.of(sexerecherché));
-    Label2->setCaption(question.ownHeading.of(sexe));
+    Label1->setCaption(question.partnerHeading.of(run.accueil()->sexerecherché));
+    Label2->setCaption(question.ownHeading.of(run.accueil()->sexe));
+}
+
+void TailleForm::writeRows(const questions::Question& question)
+{
     for (int r = 1; r <= 6; ++r)
-        (*rows.at(r - 1))(r)->setCaption(question.row(r).of(sexerecherché));
+        partner(r)->setCaption(question.row(r).of(run.accueil()->sexerecherché));
     for (int r = 1; r <= 6; ++r)
-        (*rows.at(r - 1))(0)->setCaption(question.row(r).of(sexe));
-    // The questionnaire starts with nothing selected; later questions keep the selections.
-    if (n == 1) {
-        for (int r = 1; r <= 6; ++r) {
-            (*rows.at(r - 1))(r)->setValue(false);
-            (*rows.at(r - 1))(0)->setValue(false);
-        }
-    }
+        own(r)->setCaption(question.row(r).of(run.accueil()->sexe));
 }
 
 void TailleForm::bouton_suite_Click()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/variables.h"
+#include "questions.h"
 #include "ui/window.h"
+
+#include <array>
 
 namespace app {
 class Run;
@@ -32,15 +35,28 @@ public:
     ui::Label* Label2;
     ui::Label* Label1;
 
+    // The six rows, top to bottom, by the name of their control array.
+    static constexpr std::array<const char*, 6> rows{"nabot", "petit", "moyen", "grand", "Trèsgrand", "immense"};
+    // Row r (1 to 6) of the own frame (element 0) and of the partner frame (element r).
+    ui::OptionButton* own(int row) const;
+    ui::OptionButton* partner(int row) const;
+
     app::Integer RéponseTaille = 0;
     app::Integer coquetterie = app::vbFalse;
 
+    // The hand-over from the welcome window: question 1 written, the window shown, and no row
+    // selected in either frame.
+    void startQuestionnaire();
     // Writes question n (1 to 7) of the question table into the window: title, the launch
-    // caption of the last question, headings, the partner captions, then the own captions;
-    // question 1 also clears every selection.
+    // caption of the last question, headings, the partner captions, then the own captions.
+    // The selections stay as they are.
     void applyQuestion(int n);
 
     void bouton_suite_Click();
     void Trèsgrand_Click(qint16 Index);
     void immense_Click(qint16 Index);
+
+private:
+    void writeHeadings(const questions::Question& question);
+    void writeRows(const questions::Question& question);
 };

@@ -2,7 +2,6 @@
 
 #include "app/msgbox.h"
 #include "app/windows.h"
-#include "forms/questionnaire/questions.h"
 #include "forms/questionnaire/taille.h"
 
 ui::WindowDef accueilDefinition();
@@ -54,36 +53,5 @@ void AccueilForm::Command1_Click()
         sexerecherché = QStringLiteral("f");
 
     run.hide(this);
-    auto* Taille = run.create<TailleForm>();
-    const questions::Question& question1 = questions::question(1);
-    Taille->Titre->setCaption(question1.title);
-    Taille->Label1->setCaption(question1.partnerHeading.of(sexerecherché));
-    Taille->Label2->setCaption(question1.ownHeading.of(sexe));
-    // Shown before its options are written: the window's own selections are cleared only
-    // once it is on screen.
-    run.show(Taille);
-    Taille->nabot(1)->setCaption(question1.row(1).of(sexerecherché));
-    Taille->nabot(1)->setValue(false);
-    Taille->petit(2)->setCaption(question1.row(2).of(sexerecherché));
-    Taille->petit(2)->setValue(false);
-    Taille->moyen(3)->setCaption(question1.row(3).of(sexerecherché));
-    Taille->moyen(3)->setValue(false);
-    Taille->grand(4)->setCaption(question1.row(4).of(sexerecherché));
-    Taille->grand(4)->setValue(false);
-    Taille->Trèsgrand(5)->setCaption(question1.row(5).of(sexerecherché));
-    Taille->Trèsgrand(5)->setValue(false);
-    Taille->immense(6)->setCaption(question1.row(6).of(sexerecherché));
-    Taille->immense(6)->setValue(false);
-    Taille->nabot(0)->setCaption(question1.row(1).of(sexe));
-    Taille->nabot(0)->setValue(false);
-    Taille->petit(0)->setCaption(question1.row(2).of(sexe));
-    Taille->petit(0)->setValue(false);
-    Taille->moyen(0)->setCaption(question1.row(3).of(sexe));
-    Taille->moyen(0)->setValue(false);
-    Taille->grand(0)->setCaption(question1.row(4).of(sexe));
-    Taille->grand(0)->setValue(false);
-    Taille->Trèsgrand(0)->setCaption(question1.row(5).of(sexe));
-    Taille->Trèsgrand(0)->setValue(false);
-    Taille->immense(0)->setCaption(question1.row(6).of(sexe));
-    Taille->immense(0)->setValue(false);
+    run.create<TailleForm>()->startQuestionnaire();
 }
