@@ -1,14 +1,13 @@
 #include "fixture.h"
 
+#include "forms/profiles/fiche.h"
+#include "forms/welcome/accueil.h"
 #include "ui/definition.h"
 #include "ui/units.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QtTest>
-
-ui::WindowDef accueilDefinition();
-ui::WindowDef ficheDefinition();
 
 // Every embedded picture against its picture box: format, frames, palette and pixel size.
 class TestPictures : public QObject

@@ -6,6 +6,9 @@ namespace app {
 class Run;
 }
 
+// The window and its controls as its layout table gives them (fin_definition.cpp).
+ui::WindowDef finDefinition();
+
 /*
  * The closing window: a few words from the author and "O.K", which ends the program. Unlike
  * the others it keeps the platform's standard frame.
@@ -17,11 +20,11 @@ public:
 
     app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
-    ui::PushButton* Command1;
-    ui::Label* Label4;
-    ui::Label* Label3;
-    ui::Label* Label2;
-    ui::Label* Label1;
+    ui::PushButton* Command1 = control<ui::PushButton>("Command1");
+    ui::Label* Label4 = control<ui::Label>("Label4");
+    ui::Label* Label3 = control<ui::Label>("Label3");
+    ui::Label* Label2 = control<ui::Label>("Label2");
+    ui::Label* Label1 = control<ui::Label>("Label1");
 
     void Command1_Click();
 };

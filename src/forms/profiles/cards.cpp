@@ -1,4 +1,5 @@
 #include "cards.h"
+#include "fiche.h"
 
 namespace cards {
 
@@ -12,7 +13,7 @@ const QStringList card1 = {
 };
 
 const Variant manSeekingWoman = {
-    .card2 = {"Poupeef",
+    .card2 = {&FicheForm::Poupeef,
               {
                   "Relativement facile à trouver dans tout bon sex-shop",
                   "Necessite une mise de fond de quelques centaines de francs",
@@ -20,7 +21,7 @@ const Variant manSeekingWoman = {
                   "Toujours disponible (n'a jamais mal à la tête)",
                   "Accepte toutes les fantaisies !",
               }},
-    .card3 = {"chevre",
+    .card3 = {&FicheForm::chevre,
               {
                   "Plus difficile à trouver (necessite un déplacement en province)",
                   "Avantages :  douce, Ne se plaint jamais d'avoir mal à la tête",
@@ -30,7 +31,7 @@ const Variant manSeekingWoman = {
 };
 
 const Variant manSeekingMan = {
-    .card2 = {"poupeem",
+    .card2 = {&FicheForm::poupeem,
               {
                   "Relativement facile à trouver dans tout bon sex-shop",
                   "Necessite une mise de fond de quelques centaines de francs",
@@ -38,7 +39,7 @@ const Variant manSeekingMan = {
                   "Toujours bien rasé",
                   "Accepte toutes les fantaisies !",
               }},
-    .card3 = {"phoques",
+    .card3 = {&FicheForm::phoques,
               {
                   "Plus difficile à trouver (necessite un déplacement en province ou en zoo)",
                   "Avantages :  doux, joueur, dynamique",
@@ -48,7 +49,7 @@ const Variant manSeekingMan = {
 };
 
 const Variant womanSeekingWoman = {
-    .card2 = {"kitvibro",
+    .card2 = {&FicheForm::kitvibro,
               {
                   "Relativement facile à trouver dans tout bon sex-shop",
                   "Necessite une mise de fond de quelques centaines de francs",
@@ -56,7 +57,7 @@ const Variant womanSeekingWoman = {
                   "Toujours disponible (n'a jamais mal à la tête)",
                   "Accepte toutes les fantaisies !",
               }},
-    .card3 = {"chevre",
+    .card3 = {&FicheForm::chevre,
               {
                   "Plus difficile à trouver (necessite un déplacement en province)",
                   "Avantages :  douce, Se laisse peigner et coiffer",
@@ -66,7 +67,7 @@ const Variant womanSeekingWoman = {
 };
 
 const Variant womanSeekingMan = {
-    .card2 = {"vibro",
+    .card2 = {&FicheForm::vibro,
               {
                   "Relativement facile à trouver dans tout bon sex-shop",
                   "Necessite une mise de fond de quelques dixaines de francs",
@@ -74,7 +75,7 @@ const Variant womanSeekingMan = {
                   "Toujours disponible au fond du sac à main",
                   "Ne pisse pas à coté de la lunette des WC",
               }},
-    .card3 = {"gorille",
+    .card3 = {&FicheForm::gorille,
               {
                   "Plus difficile à trouver (necessite un déplacement au zoo ou à l'étranger)",
                   "Avantages :Musclé, protecteur, avec lui personne ne vous importune !",

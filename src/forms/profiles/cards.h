@@ -3,16 +3,21 @@
 #include <QString>
 #include <QStringList>
 
+class FicheForm;
+namespace ui {
+class PictureBox;
+}
+
 /*
  * The profile cards. Card 1 is the same for everyone; cards 2 and 3 come in four variants,
  * by the user's own sex and the sex sought. Each card is a list of lines and, for cards 2
- * and 3, the name of the picture box it shows.
+ * and 3, the picture box of the profile window that it shows.
  */
 namespace cards {
 
 struct Card
 {
-    const char* picture;
+    ui::PictureBox* FicheForm::*picture;
     QStringList lines;
 };
 

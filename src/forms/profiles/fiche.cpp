@@ -5,23 +5,8 @@
 #include "forms/closing/fin.h"
 #include "forms/welcome/accueil.h"
 
-ui::WindowDef ficheDefinition();
-
 FicheForm::FicheForm(app::Run& run) : ui::Window(ficheDefinition()), run(run)
 {
-    suite = control<ui::PushButton>("suite");
-    mainf = control<ui::PictureBox>("mainf");
-    main = control<ui::PictureBox>("main");
-    phoques = control<ui::PictureBox>("phoques");
-    gorille = control<ui::PictureBox>("gorille");
-    kitvibro = control<ui::PictureBox>("kitvibro");
-    vibro = control<ui::PictureBox>("vibro");
-    poupeem = control<ui::PictureBox>("poupeem");
-    Poupeef = control<ui::PictureBox>("Poupeef");
-    chevre = control<ui::PictureBox>("chevre");
-    Label2 = control<ui::Label>("Label2");
-    Label1 = control<ui::Label>("Label1");
-
     connect(suite, &QPushButton::clicked, this, &FicheForm::suite_Click);
 }
 
@@ -41,24 +26,24 @@ void FicheForm::suite_Click()
     Label1->setCaption(cards::title + QString::number(numero));
 
     const cards::Variant* variant;
-    if (run.accueil()->sexe == "h") {
-        if (run.accueil()->sexerecherché == "f")
+    if (run.accueil()->sexe == QLatin1String("h")) {
+        if (run.accueil()->sexerecherché == QLatin1String("f"))
             variant = &cards::manSeekingWoman;
         else
             variant = &cards::manSeekingMan;
     } else {
-        if (run.accueil()->sexerecherché == "f")
+        if (run.accueil()->sexerecherché == QLatin1String("f"))
             variant = &cards::womanSeekingWoman;
         else
             variant = &cards::womanSeekingMan;
     }
     if (numero == 2) {
-        control<ui::PictureBox>(variant->card2.picture)->setVisible(true);
+        (this->*variant->card2.picture)->setVisible(true);
         Label2->setCaption(cards::text(variant->card2.lines));
     }
     if (numero == 3) {
-        control<ui::PictureBox>(variant->card2.picture)->setVisible(false);
-        control<ui::PictureBox>(variant->card3.picture)->setVisible(true);
+        (this->*variant->card2.picture)->setVisible(false);
+        (this->*variant->card3.picture)->setVisible(true);
         Label2->setCaption(cards::text(variant->card3.lines));
     }
 }

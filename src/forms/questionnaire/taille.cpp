@@ -5,8 +5,6 @@
 #include "forms/results/resultats.h"
 #include "forms/welcome/accueil.h"
 
-ui::WindowDef tailleDefinition();
-
 namespace {
 
 // What the questionnaire says in its message boxes, and what the results window is told.
@@ -30,19 +28,6 @@ const char* const exigeant = "Peut-être êtes-vous trop exigeant?";
 
 TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
 {
-    Frame2 = control<ui::Frame>("Frame2");
-    Frame1 = control<ui::Frame>("Frame1");
-    nabot = array<ui::OptionButton>("nabot");
-    petit = array<ui::OptionButton>("petit");
-    moyen = array<ui::OptionButton>("moyen");
-    grand = array<ui::OptionButton>("grand");
-    Trèsgrand = array<ui::OptionButton>("Trèsgrand");
-    immense = array<ui::OptionButton>("immense");
-    bouton_suite = control<ui::PushButton>("bouton_suite");
-    Titre = control<ui::Label>("Titre");
-    Label2 = control<ui::Label>("Label2");
-    Label1 = control<ui::Label>("Label1");
-
     // Grown to a man's heading of the last question, the own heading reaches under the empty
     // lower edge of the title: it lies above the title there, so that none of its letters is cut.
     Label2->raise();

@@ -10,6 +10,9 @@ namespace app {
 class Run;
 }
 
+// The window and its controls as its layout table gives them (taille_definition.cpp).
+ui::WindowDef tailleDefinition();
+
 /*
  * The questionnaire: one window for all seven questions. The own frame (Frame2, element 0
  * of each array) and the partner frame (Frame1, element = row) show six rows each; the
@@ -22,21 +25,22 @@ public:
 
     app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
-    ui::Frame* Frame2;
-    ui::Frame* Frame1;
-    ui::ControlArray<ui::OptionButton> nabot;
-    ui::ControlArray<ui::OptionButton> petit;
-    ui::ControlArray<ui::OptionButton> moyen;
-    ui::ControlArray<ui::OptionButton> grand;
-    ui::ControlArray<ui::OptionButton> Trèsgrand;
-    ui::ControlArray<ui::OptionButton> immense;
-    ui::PushButton* bouton_suite;
-    ui::Label* Titre;
-    ui::Label* Label2;
-    ui::Label* Label1;
-
     // The six rows, top to bottom, by the name of their control array.
     static constexpr std::array<const char*, 6> rows{"nabot", "petit", "moyen", "grand", "Trèsgrand", "immense"};
+
+    ui::Frame* Frame2 = control<ui::Frame>("Frame2");
+    ui::Frame* Frame1 = control<ui::Frame>("Frame1");
+    ui::ControlArray<ui::OptionButton> nabot = array<ui::OptionButton>(rows[0]);
+    ui::ControlArray<ui::OptionButton> petit = array<ui::OptionButton>(rows[1]);
+    ui::ControlArray<ui::OptionButton> moyen = array<ui::OptionButton>(rows[2]);
+    ui::ControlArray<ui::OptionButton> grand = array<ui::OptionButton>(rows[3]);
+    ui::ControlArray<ui::OptionButton> Trèsgrand = array<ui::OptionButton>(rows[4]);
+    ui::ControlArray<ui::OptionButton> immense = array<ui::OptionButton>(rows[5]);
+    ui::PushButton* bouton_suite = control<ui::PushButton>("bouton_suite");
+    ui::Label* Titre = control<ui::Label>("Titre");
+    ui::Label* Label2 = control<ui::Label>("Label2");
+    ui::Label* Label1 = control<ui::Label>("Label1");
+
     // Row r (1 to 6) of the own frame (element 0) and of the partner frame (element r).
     ui::OptionButton* own(int row) const;
     ui::OptionButton* partner(int row) const;

@@ -5,24 +5,8 @@
 #include "forms/profiles/fiche.h"
 #include "forms/welcome/accueil.h"
 
-ui::WindowDef résultatsDefinition();
-
 RésultatsForm::RésultatsForm(app::Run& run) : ui::Window(résultatsDefinition()), run(run)
 {
-    Timer6 = control<ui::Timer>("Timer6");
-    voir = control<ui::PushButton>("voir");
-    Timer5 = control<ui::Timer>("Timer5");
-    Timer4 = control<ui::Timer>("Timer4");
-    Timer3 = control<ui::Timer>("Timer3");
-    Timer2 = control<ui::Timer>("Timer2");
-    Timer1 = control<ui::Timer>("Timer1");
-    Label6 = control<ui::Label>("Label6");
-    Label1 = control<ui::Label>("Label1");
-    Label5 = control<ui::Label>("Label5");
-    Label4 = control<ui::Label>("Label4");
-    Label3 = control<ui::Label>("Label3");
-    Label2 = control<ui::Label>("Label2");
-
     connect(Timer6, &QTimer::timeout, this, &RésultatsForm::Timer6_Timer);
     connect(Timer1, &QTimer::timeout, this, &RésultatsForm::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &RésultatsForm::Timer2_Timer);
@@ -84,7 +68,7 @@ void RésultatsForm::voir_Click()
     Fiche->Label1->setCaption(cards::title + QString::number(1));
     Fiche->Label2->setCaption(cards::text(cards::card1));
     Fiche->numero = 1;
-    if (run.accueil()->sexe == "h")
+    if (run.accueil()->sexe == QLatin1String("h"))
         Fiche->main->setVisible(true);
     else
         Fiche->mainf->setVisible(true);

@@ -6,6 +6,9 @@ namespace app {
 class Run;
 }
 
+// The window and its controls as its layout table gives them (resultats_definition.cpp).
+ui::WindowDef résultatsDefinition();
+
 /*
  * The mock search: "RECHERCHE EN COURS", then a chain of six timers reveals the verdict one
  * label at a time and at last the push button that leads to the profile cards.
@@ -17,19 +20,19 @@ public:
 
     app::Run& run; // the run it belongs to: the other windows and the hand-overs
 
-    ui::Timer* Timer6;
-    ui::PushButton* voir;
-    ui::Timer* Timer5;
-    ui::Timer* Timer4;
-    ui::Timer* Timer3;
-    ui::Timer* Timer2;
-    ui::Timer* Timer1;
-    ui::Label* Label6;
-    ui::Label* Label1;
-    ui::Label* Label5;
-    ui::Label* Label4;
-    ui::Label* Label3;
-    ui::Label* Label2;
+    ui::Timer* Timer6 = control<ui::Timer>("Timer6");
+    ui::PushButton* voir = control<ui::PushButton>("voir");
+    ui::Timer* Timer5 = control<ui::Timer>("Timer5");
+    ui::Timer* Timer4 = control<ui::Timer>("Timer4");
+    ui::Timer* Timer3 = control<ui::Timer>("Timer3");
+    ui::Timer* Timer2 = control<ui::Timer>("Timer2");
+    ui::Timer* Timer1 = control<ui::Timer>("Timer1");
+    ui::Label* Label6 = control<ui::Label>("Label6");
+    ui::Label* Label1 = control<ui::Label>("Label1");
+    ui::Label* Label5 = control<ui::Label>("Label5");
+    ui::Label* Label4 = control<ui::Label>("Label4");
+    ui::Label* Label3 = control<ui::Label>("Label3");
+    ui::Label* Label2 = control<ui::Label>("Label2");
 
     void Timer6_Timer();
     void Timer1_Timer();

@@ -4,8 +4,6 @@
 #include "app/windows.h"
 #include "forms/questionnaire/taille.h"
 
-ui::WindowDef accueilDefinition();
-
 namespace {
 
 // The two refusals; the titles differ in the case of their i.
@@ -20,16 +18,6 @@ const char* const rechercheManquanteTitle = "Fiche incomplète";
 
 AccueilForm::AccueilForm(app::Run& run) : ui::Window(accueilDefinition()), run(run)
 {
-    Frame2 = control<ui::Frame>("Frame2");
-    Femme2 = control<ui::OptionButton>("Femme2");
-    Homme2 = control<ui::OptionButton>("Homme2");
-    Frame1 = control<ui::Frame>("Frame1");
-    Femme = control<ui::OptionButton>("Femme");
-    Homme = control<ui::OptionButton>("Homme");
-    Command1 = control<ui::PushButton>("Command1");
-    Image1 = control<ui::PictureBox>("Image1");
-    Label1 = control<ui::Label>("Label1");
-
     connect(Command1, &QPushButton::clicked, this, &AccueilForm::Command1_Click);
 }
 
