@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing tendrelia need,
-# only those that are missing; through sudo when not root.
+# only those that are missing; through sudo when not root. --tests, --bench and --windows (any
+# of them) add what the tests, the benchmarks and the Windows build need.
 set -euo pipefail
 
 packages=(
@@ -9,26 +10,37 @@ packages=(
     # run: the X11 platform plugin, the image plugins and a face metric-close to the layouts' one
     qt6-qpa-plugins libqt6gui6 fonts-liberation2
 )
-if [ "${1:-}" = "--tests" ]; then
-    packages+=(
-        # end-to-end tests: a virtual X server, a light window manager, input and screenshots
-        xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
-        # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb, the
-        # Debian policy checker and the manual page reader
-        desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
-        # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
-        libclang-rt-14-dev clang
-        # the format check of the sources
-        clang-format
-    )
-fi
-if [ "${1:-}" = "--bench" ]; then
-    packages+=(
-        # benchmarks: a virtual X server and a window manager, the xcb extensions the outside
-        # watcher uses, callgrind
-        xvfb xauth openbox x11-utils libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev valgrind
-    )
-fi
+for option in "$@"; do
+    if [ "$option" = "--tests" ]; then
+        packages+=(
+            # end-to-end tests: a virtual X server, a light window manager, input and screenshots
+            xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
+            # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb, the
+            # Debian policy checker and the manual page reader
+            desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+            # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
+            libclang-rt-14-dev clang
+            # the format check of the sources
+            clang-format
+        )
+    fi
+    if [ "$option" = "--bench" ]; then
+        packages+=(
+            # benchmarks: a virtual X server and a window manager, the xcb extensions the outside
+            # watcher uses, callgrind
+            xvfb xauth openbox x11-utils libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev valgrind
+        )
+    fi
+    if [ "$option" = "--windows" ]; then
+        packages+=(
+            # the Windows build: MinGW-w64 with posix threads, Ninja, and Qt's source package
+            # unpacked by apt-get source (dpkg-source)
+            g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils
+            # its checks: Wine to run it, pefile to read its resources back
+            wine wine64 python3 python3-pefile
+        )
+    fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,10 @@ Qt::WindowFlags windowFlags(const WindowDef& d)
         flags |= Qt::WindowMinimizeButtonHint;
     if (d.maxButton)
         flags |= Qt::WindowMaximizeButtonHint;
+    // On Windows a fixed size alone keeps the resizable frame, which the window manager then
+    // lets the user drag under Wine; this hint gives the thin one. Elsewhere it is ignored.
+    if (d.border == Border::FixedSingle)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
 }
 

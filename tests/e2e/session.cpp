@@ -81,7 +81,13 @@ void Session::start()
     m_program->setProcessEnvironment(env);
     m_program->setProcessChannelMode(QProcess::MergedChannels);
     dieWithParent(*m_program);
-    m_program->start(QStringLiteral(E2E_PROGRAM), {});
+    // E2E_COMMAND runs another build of the program in its place, with what starts it: the
+    // Windows one under Wine ("wine tendrelia.exe"). Its process is the one whose windows count.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("E2E_COMMAND"));
+    if (command.isEmpty())
+        command = QStringList{QStringLiteral(E2E_PROGRAM)};
+    const QString program = command.takeFirst();
+    m_program->start(program, command);
     QVERIFY2(m_program->waitForStarted(10000), qPrintable(m_program->errorString()));
 }
 

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds tendrelia.exe for 64-bit Windows on Debian 12 (build-windows/tendrelia.exe): one file,
+# Qt and the C++ runtime linked in. Then checks it (CTest label "windows"): its icon and version
+# information read back, and complete runs under Wine on the end-to-end suite's desktop.
+#
+# Qt comes from Debian's own source package of the host's Qt, built once, statically, into
+# ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with its version, its options,
+# the compiler and the toolchain file; a later run that finds it complete reuses it.
+# JOBS sets the parallel jobs (the number of processors by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+jobs="${JOBS:-$(nproc)}"
+scripts/setup.sh --tests --windows
+
+toolchain="$root/cmake/mingw-w64.cmake"
+triplet=x86_64-w64-mingw32
+# The host's moc, rcc and uic build the Windows Qt, so both are one version.
+qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    # Core, Gui and Widgets are all the program uses.
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF
+    # The image formats and the rest from Qt's own copies, nothing from the host.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    # Debian's tarball leaves out the tablet library. Without direct2d there is no DirectWrite
+    # font database, so only its 1.1 part goes.
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF
+    # Debian turns the Android deployment tool back on when cross-compiling.
+    -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
+)
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/tendrelia"
+key="$({ printf '%s\n' "$qt_version" "$("$triplet-g++-posix" -dumpfullversion)" "${qt_options[@]}"
+         cat "$toolchain"; } | sha256sum | cut -c1-12)"
+qt="$cache/qt-${qt_version//[^A-Za-z0-9.+~-]/_}-mingw-$key"
+
+build_qt() {
+    echo "Building Qt $qt_version for Windows into $qt (once)"
+    mkdir -p "$cache"
+    rm -rf "$qt"
+    local work
+    work="$(mktemp -d "$cache/qt-build.XXXXXX")"
+    trap 'rm -rf "$work"' EXIT
+    # The source package through a sources list of our own: the machine's apt setup is left as is.
+    mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/src"
+    printf 'deb-src http://deb.debian.org/debian %s main\n' bookworm bookworm-updates >"$work/apt/sources.list"
+    printf 'deb-src http://deb.debian.org/debian-security bookworm-security main\n' >>"$work/apt/sources.list"
+    local apt=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
+        -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+        -o "APT::Sandbox::User=$(id -un)")
+    apt-get "${apt[@]}" -qq update
+    (cd "$work/src" && apt-get "${apt[@]}" -qq source "qt6-base=$qt_version" >/dev/null)
+    local source
+    source="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
+    cmake -G Ninja -S "$source" -B "$work/build" -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+        "${qt_options[@]}" >"$work/configure.log" || { tail -40 "$work/configure.log"; exit 1; }
+    cmake --build "$work/build" --parallel "$jobs"
+    cmake --install "$work/build" >/dev/null
+    touch "$qt/.complete"
+    rm -rf "$work"
+    trap - EXIT
+}
+
+start=$SECONDS
+[ -f "$qt/.complete" ] || build_qt
+qt_seconds=$((SECONDS - start))
+
+# The program: the same sources and CMake project as on Linux. Qt's installed toolchain file
+# names the one it was built with by its old path; the tree's own is handed on explicitly.
+cmake -G Ninja -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTENDRELIA_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain"
+cmake --build build-windows --parallel "$jobs"
+exe="$root/build-windows/tendrelia.exe"
+
+# The checks run on Linux: a host build of the end-to-end suite, pointed at the .exe.
+cmake -S . -B build-windows/check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_BENCH=OFF \
+    -DTENDRELIA_WINDOWS_EXE="$exe"
+cmake --build build-windows/check --parallel "$jobs" --target tst_e2e_run
+echo "tendrelia.exe: $(stat -c %s "$exe") bytes; Qt ready in ${qt_seconds} s, the program built in $((SECONDS - start - qt_seconds)) s"
+cd build-windows/check
+ctest --output-on-failure --parallel "$jobs" --label-regex '^windows$'
