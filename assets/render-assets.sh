@@ -5,7 +5,7 @@
 # this; run it by hand after changing a drawing:   ./render-assets.sh
 # It works from any directory: every path is relative to this script's folder.
 #
-# Tools (Debian packages):
+# Tools (Debian packages, which scripts/setup.sh --assets installs):
 #   librsvg2-bin  rsvg-convert   SVG -> PNG
 #   imagemagick   convert, identify   JPEG/GIF encoding, checks
 #   python3       make-ico.py (standard library only), header checks
@@ -65,9 +65,9 @@ sys.exit(f"{sys.argv[1]}: no start-of-frame marker")
 EOF
 }
 
-# jpeg NAME W H baseline|progressive
-jpeg() {
-    local name="$1" w="$2" h="$3" kind="$4" out="$pictures/$1.jpg" interlace sof
+# jpeg_file NAME W H baseline|progressive OUT
+jpeg_file() {
+    local name="$1" w="$2" h="$3" kind="$4" out="$5" interlace sof
     case "$kind" in
         baseline) interlace=none sof=C0 ;;
         progressive) interlace=JPEG sof=C2 ;;
@@ -82,9 +82,9 @@ jpeg() {
     echo "  $out: JPEG $kind ${w}x${h}"
 }
 
-# gif NAME W H
-gif() {
-    local name="$1" w="$2" h="$3" out="$pictures/$1.gif" frames colours
+# gif_file NAME W H OUT
+gif_file() {
+    local name="$1" w="$2" h="$3" out="$4" frames colours
     svg_to_png "$name.svg" "$w" "$h" "$work/$name.png"
     convert "$work/$name.png" -background white -alpha remove -alpha off \
         -strip -dither None -colors 256 +repage "GIF:$out"
@@ -126,6 +126,20 @@ if frames != 1:
     sys.exit(f"{frames} frames")
 EOF
     echo "  $out: GIF89a ${w}x${h}, one frame, $colours colours"
+}
+
+# Each picture at its own size, and at twice its size for screens scaled 1.5 or 2 times: Qt's
+# NAME@2x file next to NAME, in the same format.
+# jpeg NAME W H baseline|progressive
+jpeg() {
+    jpeg_file "$1" "$2" "$3" "$4" "$pictures/$1.jpg"
+    jpeg_file "$1" $(($2 * 2)) $(($3 * 2)) "$4" "$pictures/$1@2x.jpg"
+}
+
+# gif NAME W H
+gif() {
+    gif_file "$1" "$2" "$3" "$pictures/$1.gif"
+    gif_file "$1" $(($2 * 2)) $(($3 * 2)) "$pictures/$1@2x.gif"
 }
 
 echo "Pictures"

@@ -24,6 +24,12 @@ for option in "$@"; do
             clang-format
         )
     fi
+    if [ "$option" = "--assets" ]; then
+        packages+=(
+            # assets/render-assets.sh: SVG rendering, JPEG and GIF encoding, header checks
+            librsvg2-bin imagemagick python3
+        )
+    fi
     if [ "$option" = "--bench" ]; then
         packages+=(
             # benchmarks: a virtual X server and a window manager, the xcb extensions the outside

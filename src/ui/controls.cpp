@@ -1,6 +1,10 @@
 #include "controls.h"
 #include "units.h"
 
+#include <QFileInfo>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPixmap>
 
 #include <utility>
@@ -123,6 +127,32 @@ PictureBox::PictureBox(QWidget* parent, const QString& resource) : QLabel(parent
     setScaledContents(false);
     setMargin(0);
     setPixmap(QPixmap(resource));
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // The scale of what is painted into: the screen's, or that of a grab or a render.
+    painter.drawPixmap(0, 0, picture(painter.paintEngine()->paintDevice()->devicePixelRatioF()));
+}
+
+QPixmap PictureBox::picture(qreal scale)
+{
+    if (scale <= 1)
+        return pixmap();
+    if (m_scaled.isNull() || m_scale != scale) {
+        const QFileInfo file(m_resource);
+        QImage dense(file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix());
+        if (dense.isNull())
+            return pixmap();
+        const QSize size = (QSizeF(pixmap().size()) * scale).toSize();
+        if (dense.size() != size)
+            dense = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = QPixmap::fromImage(dense);
+        m_scaled.setDevicePixelRatio(scale);
+        m_scale = scale;
+    }
+    return m_scaled;
 }
 
 } // namespace ui

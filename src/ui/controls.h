@@ -113,7 +113,9 @@ private:
     QTimer m_wakeUp;
 };
 
-// Shows its embedded picture at the picture's own pixel size, from its top-left corner.
+// Shows its embedded picture at the picture's own pixel size, from its top-left corner. On a
+// scaled screen it draws from the picture made at twice the size (NAME@2x next to NAME), so
+// that the picture stays as sharp as its drawing.
 class PictureBox : public QLabel
 {
     Q_OBJECT
@@ -122,8 +124,15 @@ public:
 
     QString resource() const { return m_resource; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    QPixmap picture(qreal scale);
+
     QString m_resource;
+    QPixmap m_scaled; // the picture at m_scale device pixels a pixel, made on first use
+    qreal m_scale = 1;
 };
 
 } // namespace ui
