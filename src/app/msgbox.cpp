@@ -26,6 +26,19 @@ QWidget* owner()
     return QApplication::activeWindow();
 }
 
+// The code of the button that answered the box.
+Integer buttonCode(const QMessageBox& box)
+{
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return vbYes;
+    case QMessageBox::No:
+        return vbNo;
+    default:
+        return vbOK;
+    }
+}
+
 class QtBackend : public MsgBoxBackend
 {
 public:
@@ -99,18 +112,6 @@ QMessageBox* buildMessageBox(const QString& prompt, int style, const QString& ti
         box->setEscapeButton(QMessageBox::Ok);
     }
     return box;
-}
-
-Integer buttonCode(const QMessageBox& box)
-{
-    switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Yes:
-        return vbYes;
-    case QMessageBox::No:
-        return vbNo;
-    default:
-        return vbOK;
-    }
 }
 
 } // namespace app

@@ -32,6 +32,5 @@ void setMsgBoxBackend(MsgBoxBackend* backend);
 
 // The real box, built but not run: the Qt back end execs it and maps the button pressed.
 QMessageBox* buildMessageBox(const QString& prompt, int style, const QString& title, QWidget* parent);
-Integer buttonCode(const QMessageBox& box);
 
 } // namespace app

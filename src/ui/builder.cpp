@@ -36,13 +36,13 @@ void setColours(QWidget* w, const Settings& s)
     w->setPalette(palette);
 }
 
-QObject* create(Window& window, QWidget* parent, const ControlDef& c)
+QObject* create(Window& target, QWidget* parent, const ControlDef& c)
 {
     const Settings& s = c.other;
     QWidget* widget = nullptr;
     switch (c.kind) {
     case Kind::Timer: {
-        auto* t = new Timer(&window);
+        auto* t = new Timer(&target);
         t->setInterval(s.interval);
         t->setEnabled(s.enabled);
         return t;
@@ -91,22 +91,22 @@ QObject* create(Window& window, QWidget* parent, const ControlDef& c)
 
 } // namespace
 
-void build(Window& window, const WindowDef& d)
+void build(Window& target, const WindowDef& d)
 {
-    window.setObjectName(QString::fromUtf8(d.name));
-    window.setWindowFlags(windowFlags(d));
-    window.setWindowTitle(titleBar(d.caption));
+    target.setObjectName(QString::fromUtf8(d.name));
+    target.setWindowFlags(windowFlags(d));
+    target.setWindowTitle(titleBar(d.caption));
     const QRect client = pixels(d.client);
-    window.setGeometry(client);
+    target.setGeometry(client);
     if (d.border == Border::FixedSingle)
-        window.setFixedSize(client.size());
+        target.setFixedSize(client.size());
 
     for (const ControlDef& c : d.controls) {
-        QWidget* parent = &window;
+        QWidget* parent = &target;
         if (c.container)
-            parent = qobject_cast<QWidget*>(window.find(QString::fromUtf8(c.container)));
+            parent = qobject_cast<QWidget*>(target.find(QString::fromUtf8(c.container)));
         Q_ASSERT_X(parent, "ui::build", c.name);
-        QObject* object = create(window, parent, c);
+        QObject* object = create(target, parent, c);
         object->setObjectName(c.other.element < 0
                                   ? QString::fromUtf8(c.name)
                                   : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name)).arg(c.other.element));
@@ -117,19 +117,19 @@ void build(Window& window, const WindowDef& d)
             if (!c.other.visible)
                 w->hide();
         }
-        window.add(c, object);
+        target.add(c, object);
     }
 
     for (const ControlDef& c : d.controls) {
         if (c.kind == Kind::Label && c.other.heads) {
-            auto* frame = qobject_cast<QWidget*>(window.find(QString::fromUtf8(c.other.heads)));
+            auto* frame = qobject_cast<QWidget*>(target.find(QString::fromUtf8(c.other.heads)));
             Q_ASSERT_X(frame, "ui::build", c.other.heads);
-            qobject_cast<Label*>(window.find(QString::fromUtf8(c.name)))->setHeads(frame);
+            qobject_cast<Label*>(target.find(QString::fromUtf8(c.name)))->setHeads(frame);
         }
     }
 
     QWidget* previous = nullptr;
-    for (QWidget* w : window.tabOrder()) {
+    for (QWidget* w : target.tabOrder()) {
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;

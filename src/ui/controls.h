@@ -23,7 +23,6 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
-    bool autoSize() const { return m_autoSize; }
 
     // A heading above a frame without a caption: the frame is announced by the heading's text.
     void setHeads(QWidget* frame);
@@ -121,8 +120,6 @@ class PictureBox : public QLabel
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent, const QString& resource);
-
-    QString resource() const { return m_resource; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

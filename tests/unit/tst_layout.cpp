@@ -225,8 +225,8 @@ void TestLayout::compareControl(ui::Window* built, const layouts::Control& row)
     if (auto* label = qobject_cast<ui::Label*>(widget)) {
         QCOMPARE(label->caption(), row.text());
         QCOMPARE(label->text(), shown(row.text()));
-        QCOMPARE(label->autoSize(), row.other.autoSize);
-        // A label without auto-size breaks its text within its width.
+        // A label without auto-size breaks its text within its width; one with auto-size takes
+        // its text's size (compared with the rectangle below).
         QCOMPARE(label->wordWrap(), !row.other.autoSize);
         const Qt::Alignment horizontal = row.other.align == layouts::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
         QCOMPARE(label->alignment(), Qt::AlignTop | horizontal);
@@ -243,10 +243,14 @@ void TestLayout::compareControl(ui::Window* built, const layouts::Control& row)
         QCOMPARE(option->text(), shown(row.text()));
         QCOMPARE(option->value(), row.other.selected);
     } else if (auto* picture = qobject_cast<ui::PictureBox*>(widget)) {
-        QCOMPARE(picture->resource(), QString::fromUtf8(row.other.picture));
         // Unscaled: the stored size is the picture's own.
         QVERIFY2(!picture->pixmap().isNull(), qPrintable(QStringLiteral("%1 has no picture").arg(row.label())));
         QCOMPARE(picture->pixmap().size(), row.rect().size());
+        // The very picture of the row, pixel for pixel.
+        const QImage expected(QString::fromUtf8(row.other.picture));
+        QVERIFY2(!expected.isNull(), row.other.picture);
+        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
     }
 
     if (row.kind != ui::Kind::PictureBox) {

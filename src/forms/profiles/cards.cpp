@@ -3,7 +3,7 @@
 
 namespace cards {
 
-const QString title = "Fiche N° ";
+const char* const title = "Fiche N° ";
 
 const QStringList card1 = {
     "Toujours disponible",

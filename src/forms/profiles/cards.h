@@ -28,7 +28,7 @@ struct Variant
 };
 
 // The title of every card: this, then the card number.
-extern const QString title;
+extern const char* const title;
 
 extern const QStringList card1;
 

@@ -5,6 +5,13 @@
 #include "forms/closing/fin.h"
 #include "forms/welcome/accueil.h"
 
+namespace {
+
+// The push button's caption on the last card.
+const char* const finCaption = "fin";
+
+} // namespace
+
 FicheForm::FicheForm(app::Run& run) : ui::Window(ficheDefinition()), run(run)
 {
     connect(suite, &QPushButton::clicked, this, &FicheForm::suite_Click);
@@ -16,7 +23,7 @@ void FicheForm::suite_Click()
     main->setVisible(false);
     mainf->setVisible(false);
     if (numero == 3)
-        suite->setCaption("fin");
+        suite->setCaption(finCaption);
     if (numero == 4) {
         run.create<FINForm>();
         run.hide(this);

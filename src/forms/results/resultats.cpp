@@ -5,6 +5,13 @@
 #include "forms/profiles/fiche.h"
 #include "forms/welcome/accueil.h"
 
+namespace {
+
+// The title once the search is over.
+const char* const résultatsTitle = "RESULTATS";
+
+} // namespace
+
 RésultatsForm::RésultatsForm(app::Run& run) : ui::Window(résultatsDefinition()), run(run)
 {
     connect(Timer6, &QTimer::timeout, this, &RésultatsForm::Timer6_Timer);
@@ -28,7 +35,7 @@ void RésultatsForm::Timer1_Timer()
 {
     Timer1->setEnabled(false);
     Timer2->setEnabled(true);
-    Label1->setCaption("RESULTATS");
+    Label1->setCaption(résultatsTitle);
     Label2->setVisible(true);
 }
 
