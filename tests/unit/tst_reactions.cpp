@@ -1,6 +1,7 @@
 #include "driver.h"
 #include "fixture.h"
 #include "scripted_msgbox.h"
+#include "taille_access.h"
 
 #include "forms/questionnaire/taille.h"
 #include "forms/welcome/accueil.h"
@@ -165,7 +166,7 @@ void TestReactions::reaction()
     for (int code : answers)
         boxes->answer(app::Integer(code));
     const QStringList captions = {taille->Titre->caption(), taille->Label1->caption(), taille->Label2->caption()};
-    const app::Integer before = taille->RéponseTaille; // 1 for a woman, from the teasing box
+    const app::Integer before = TailleFormTestAccess::RéponseTaille(*taille); // 1 for a woman, from the teasing box
 
     driver::pick(button(taille, array, element));
 
@@ -179,9 +180,9 @@ void TestReactions::reaction()
     QCOMPARE(shownPrompts, prompts);
     QCOMPARE(shownStyles, styles);
     if (titles.isEmpty())
-        QCOMPARE(taille->RéponseTaille, before);
+        QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), before);
     else
-        QCOMPARE(int(taille->RéponseTaille), réponse);
+        QCOMPARE(int(TailleFormTestAccess::RéponseTaille(*taille)), réponse);
     QCOMPARE(driver::selectedRow(taille, false), own);
     QCOMPARE(driver::selectedRow(taille, true), partner);
     // The question on screen stays as it was.
@@ -219,7 +220,7 @@ void TestReactions::noneBeforeLastQuestion()
     driver::pick(taille->immense(6));
 
     QVERIFY(boxes->calls.isEmpty());
-    QCOMPARE(taille->RéponseTaille, app::Integer(0));
+    QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::Integer(0));
     QCOMPARE(driver::selectedRow(taille, false), 6);
     QCOMPARE(driver::selectedRow(taille, true), 6);
 }
@@ -260,7 +261,7 @@ void TestReactions::carriedOverRunsNone()
 
     QCOMPARE(taille->Titre->caption(), QStringLiteral("Atouts Sexuels"));
     QVERIFY(boxes->calls.isEmpty());
-    QCOMPARE(taille->RéponseTaille, app::Integer(0));
+    QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::Integer(0));
     QCOMPARE(driver::selectedRow(taille, false), 6);
     QCOMPARE(driver::selectedRow(taille, true), 6);
 
@@ -287,7 +288,7 @@ void TestReactions::keyboardPicks()
     QCOMPARE(boxes->titles(), QStringList({humTitle, humTitle}));
     QCOMPARE(boxes->calls[1].prompt, bienPrétentieuxPrompt);
     QCOMPARE(driver::selectedRow(taille, false), 4);
-    QCOMPARE(taille->RéponseTaille, app::vbYes);
+    QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::vbYes);
 }
 
 TENDRELIA_TEST_MAIN(TestReactions)

@@ -1,6 +1,7 @@
 #include "driver.h"
 #include "fixture.h"
 #include "scripted_msgbox.h"
+#include "taille_access.h"
 
 #include "forms/questionnaire/taille.h"
 #include "forms/results/resultats.h"
@@ -25,12 +26,24 @@ private slots:
 
 namespace {
 
+// No other window reaches the questionnaire's own two variables.
+template <typename Form>
+constexpr bool reachesItsVariables = requires(Form& f)
+{
+    f.RéponseTaille;
+}
+|| requires(Form& f)
+{
+    f.coquetterie;
+};
+static_assert(!reachesItsVariables<TailleForm>);
+
 const QString teasingPrompt = QString::fromUtf8(
     "Allons Madame, pas de coquetterie !\rCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel...");
 
 QString state(TailleForm* taille)
 {
-    return taille->Titre->caption() + QLatin1Char('/') + QString::number(taille->coquetterie);
+    return taille->Titre->caption() + QLatin1Char('/') + QString::number(TailleFormTestAccess::coquetterie(*taille));
 }
 
 } // namespace
@@ -86,9 +99,9 @@ void TestSequence::wholeQuestionnaire()
         QCOMPARE(boxes->calls[0].prompt, teasingPrompt);
         QCOMPARE(boxes->calls[0].style, 0);
         QCOMPARE(boxes->calls[0].title, QString());
-        QCOMPARE(taille->RéponseTaille, app::vbOK);
+        QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::vbOK);
     } else {
-        QCOMPARE(taille->RéponseTaille, app::Integer(0));
+        QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::Integer(0));
     }
 
     // One more click: results shown before the questionnaire is hidden, never destroyed.
@@ -189,7 +202,7 @@ void TestSequence::unknownTitleDoesNothing()
 
     QCOMPARE(taille->Titre->caption(), QStringLiteral("age"));
     QCOMPARE(taille->Label2->caption(), QString::fromUtf8("Votre âge "));
-    QCOMPARE(taille->coquetterie, app::vbTrue);
+    QCOMPARE(TailleFormTestAccess::coquetterie(*taille), app::vbTrue);
     QVERIFY(boxes->calls.isEmpty());
     QCOMPARE(log, QStringList());
 }

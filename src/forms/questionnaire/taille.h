@@ -45,9 +45,6 @@ public:
     ui::OptionButton* own(int row) const;
     ui::OptionButton* partner(int row) const;
 
-    app::Integer RéponseTaille = 0;
-    app::Integer coquetterie = app::vbFalse;
-
     // The hand-over from the welcome window: question 1 written, the window shown, and no row
     // selected in either frame.
     void startQuestionnaire();
@@ -61,6 +58,11 @@ public:
     void immense_Click(qint16 Index);
 
 private:
+    // Only the questionnaire's own handlers use them; tests read them through their accessor.
+    friend struct TailleFormTestAccess;
+    app::Integer RéponseTaille = 0;
+    app::Integer coquetterie = app::vbFalse;
+
     void writeHeadings(const questions::Question& question);
     void writeRows(const questions::Question& question);
 };
