@@ -167,7 +167,7 @@ public:
     int furthest = -1; // slot of the last window created
     enum class Ending { Program, Close, OutOfSteps, Failure } ending = Ending::OutOfSteps;
 
-    app::Integer ask(const QString& prompt, int style, const QString& title) override;
+    app::Integer ask(QWidget* owner, const QString& prompt, int style, const QString& title) override;
 
 private:
     enum class Kind { Click, Key, Close, Tick };
@@ -426,7 +426,7 @@ void Session::tick()
     driver::tick(static_cast<ui::Timer*>(timer));
 }
 
-app::Integer Session::ask(const QString& prompt, int style, const QString& title)
+app::Integer Session::ask(QWidget* owner, const QString& prompt, int style, const QString& title)
 {
     ++boxes;
     m_box = title.isEmpty() ? QStringLiteral("(untitled)") : title;
@@ -445,6 +445,8 @@ app::Integer Session::ask(const QString& prompt, int style, const QString& title
     if (!from || m_target != from || !from->isVisible())
         fail(QStringLiteral("the box \"%1\" opens from %2")
                  .arg(title, m_target ? m_target->objectName() : QStringLiteral("no window")));
+    if (owner != from)
+        fail(QStringLiteral("the box \"%1\" belongs to %2").arg(title, describe(owner)));
     app::Integer code = app::vbOK;
     if ((style & 7) == 4)
         code = m_dice.percent(50) ? app::vbYes : app::vbNo;

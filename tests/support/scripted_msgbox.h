@@ -14,6 +14,7 @@ class ScriptedMsgBox : public app::MsgBoxBackend
 public:
     struct Call
     {
+        QWidget* owner;
         QString prompt;
         int style;
         QString title;
@@ -24,9 +25,9 @@ public:
 
     void answer(app::Integer code) { m_answers.push_back(code); }
 
-    app::Integer ask(const QString& prompt, int style, const QString& title) override
+    app::Integer ask(QWidget* owner, const QString& prompt, int style, const QString& title) override
     {
-        calls.append({prompt, style, title});
+        calls.append({owner, prompt, style, title});
         if (m_answers.empty())
             return (style & 7) == 4 ? app::vbYes : app::vbOK;
         const app::Integer code = m_answers.front();

@@ -301,11 +301,11 @@ void TestAccessibility::messageBoxesAreReadAsAlerts()
     QFETCH(QString, text);
     QFETCH(QStringList, buttons);
 
-    std::unique_ptr<QMessageBox> box(app::buildMessageBox(prompt, style, title, nullptr));
-    box->show();
-    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    app::MessageBox box(prompt, style, title, nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
 
-    QAccessibleInterface* iface = accessible(box.get());
+    QAccessibleInterface* iface = accessible(&box);
     QCOMPARE(roleName(iface->role()), QStringLiteral("alert"));
     // An untitled box has nothing to say for its title, not even the program's name.
     QCOMPARE(iface->text(QAccessible::Name).trimmed(), title);

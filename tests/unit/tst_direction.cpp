@@ -94,9 +94,8 @@ void TestDirection::windowsStayLeftToRight()
     QVERIFY(label);
     QVERIFY(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignLeft);
 
-    std::unique_ptr<QMessageBox> box(
-        app::buildMessageBox(QStringLiteral("Texte"), 36, QStringLiteral("HUM ! HUM !"), &window));
-    QVERIFY(!box->isRightToLeft());
+    app::MessageBox box(QStringLiteral("Texte"), 36, QStringLiteral("HUM ! HUM !"), &window);
+    QVERIFY(!box.isRightToLeft());
     if (rightToLeftLanguage)
         QCoreApplication::removeTranslator(&language);
 }

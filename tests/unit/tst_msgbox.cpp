@@ -25,7 +25,7 @@ private slots:
     void carriageReturnStartsANewLine();
     void emptyTitleShowsNoText();
     void scriptedBackEndTakesEveryCall();
-    void boxesBelongToTheWindowOnScreen();
+    void boxesBelongToTheWindowThatAsks();
 };
 
 void TestMsgBox::realBoxFollowsTheStyle_data()
@@ -44,20 +44,19 @@ void TestMsgBox::realBoxFollowsTheStyle()
     QFETCH(int, style);
     QFETCH(int, icon);
     QFETCH(QStringList, buttons);
-    std::unique_ptr<QMessageBox> box(
-        app::buildMessageBox(QStringLiteral("Texte"), style, QStringLiteral("Titre"), nullptr));
-    QCOMPARE(int(box->icon()), icon);
+    app::MessageBox box(QStringLiteral("Texte"), style, QStringLiteral("Titre"), nullptr);
+    QCOMPARE(int(box.icon()), icon);
     QStringList texts;
-    for (QAbstractButton* b : box->buttons())
+    for (QAbstractButton* b : box.buttons())
         texts.append(b->text());
     texts.sort();
     buttons.sort();
     QCOMPARE(texts, buttons);
-    QCOMPARE(box->windowTitle(), QStringLiteral("Titre"));
-    QCOMPARE(box->text(), QStringLiteral("Texte"));
-    QCOMPARE(box->textFormat(), Qt::PlainText);
-    QVERIFY(box->defaultButton());
-    QCOMPARE(box->defaultButton()->text(), style == 36 ? QStringLiteral("Oui") : QStringLiteral("OK"));
+    QCOMPARE(box.windowTitle(), QStringLiteral("Titre"));
+    QCOMPARE(box.text(), QStringLiteral("Texte"));
+    QCOMPARE(box.textFormat(), Qt::PlainText);
+    QVERIFY(box.defaultButton());
+    QCOMPARE(box.defaultButton()->text(), style == 36 ? QStringLiteral("Oui") : QStringLiteral("OK"));
 }
 
 void TestMsgBox::realBoxReturnsTheButtonCode_data()
@@ -107,7 +106,7 @@ void TestMsgBox::realBoxReturnsTheButtonCode()
                 b->click();
         }
     });
-    QCOMPARE(int(app::MsgBox(QStringLiteral("Question ?"), style, QStringLiteral("Titre"))), code);
+    QCOMPARE(int(app::MsgBox(nullptr, QStringLiteral("Question ?"), style, QStringLiteral("Titre"))), code);
 }
 
 void TestMsgBox::onlyYesOrNoAnswersAYesNoBox_data()
@@ -145,52 +144,59 @@ void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
                 b->click();
         }
     });
-    QCOMPARE(int(app::MsgBox(QStringLiteral("HUM ! HUM !"), 36, QStringLiteral("HUM ! HUM !"))), code);
+    QCOMPARE(int(app::MsgBox(nullptr, QStringLiteral("HUM ! HUM !"), 36, QStringLiteral("HUM ! HUM !"))), code);
 }
 
 void TestMsgBox::carriageReturnStartsANewLine()
 {
     const QString prompt = QStringLiteral("    Veuillez sélectionner\r (la suite)");
-    std::unique_ptr<QMessageBox> box(app::buildMessageBox(prompt, 0, QStringLiteral("Titre"), nullptr));
-    QCOMPARE(box->text(), QStringLiteral("    Veuillez sélectionner\n (la suite)"));
+    app::MessageBox box(prompt, 0, QStringLiteral("Titre"), nullptr);
+    QCOMPARE(box.text(), QStringLiteral("    Veuillez sélectionner\n (la suite)"));
 }
 
 void TestMsgBox::emptyTitleShowsNoText()
 {
     // An empty title would let X11 show the application's name in the title bar.
-    std::unique_ptr<QMessageBox> box(app::buildMessageBox(QStringLiteral("Texte"), 0, QString(), nullptr));
-    QVERIFY(!box->windowTitle().isEmpty());
-    QVERIFY(box->windowTitle().trimmed().isEmpty());
+    app::MessageBox box(QStringLiteral("Texte"), 0, QString(), nullptr);
+    QVERIFY(!box.windowTitle().isEmpty());
+    QVERIFY(box.windowTitle().trimmed().isEmpty());
 }
 
 void TestMsgBox::scriptedBackEndTakesEveryCall()
 {
     ScriptedMsgBox script;
     script.answer(app::vbNo);
-    QCOMPARE(app::MsgBox(QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !")), app::vbNo);
-    QCOMPARE(app::MsgBox(QStringLiteral("Deux"), 36, QStringLiteral("HUM ! HUM !")), app::vbYes);
-    QCOMPARE(app::MsgBox(QStringLiteral("Trois"), 48, QStringLiteral("T")), app::vbOK);
+    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !")), app::vbNo);
+    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Deux"), 36, QStringLiteral("HUM ! HUM !")), app::vbYes);
+    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Trois"), 48, QStringLiteral("T")), app::vbOK);
     QCOMPARE(script.calls.size(), 3);
     QCOMPARE(script.calls.at(0).prompt, QStringLiteral("Un"));
     QCOMPARE(script.calls.at(2).style, 48);
     QCOMPARE(script.titles(), (QStringList{"HUM ! HUM !", "HUM ! HUM !", "T"}));
 }
 
-void TestMsgBox::boxesBelongToTheWindowOnScreen()
+void TestMsgBox::boxesBelongToTheWindowThatAsks()
 {
-    // A box is owned by the program's window, which keeps it centred over itself. The second
-    // box of a pair opens the moment the first closes, before any window is active again.
-    ui::Window window({.name = "W",
-                       .caption = "W",
-                       .client = {1500, 1500, 3000, 1500},
-                       .border = ui::Border::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false,
-                       .controls = {{"Command1", ui::Kind::PushButton, ui::window, "OK", 120, 120, 1200, 375, 0}}});
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // A box belongs to the window whose handler asks, which keeps it centred over itself,
+    // also while another window is still on screen during a hand-over. The second box of a
+    // pair opens the moment the first closes, before any window is active again.
+    const auto definition = [](const char* name) {
+        return ui::WindowDef{
+            .name = name,
+            .caption = name,
+            .client = {1500, 1500, 3000, 1500},
+            .border = ui::Border::FixedSingle,
+            .controlBox = false,
+            .minButton = false,
+            .maxButton = false,
+            .controls = {{"Command1", ui::Kind::PushButton, ui::window, "OK", 120, 120, 1200, 375, 0}}};
+    };
+    ui::Window leaving(definition("leaving"));
+    ui::Window coming(definition("coming"));
+    leaving.show();
+    coming.show();
+    coming.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&coming));
     QList<QWidget*> owners;
     const auto answer = [&owners] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -199,10 +205,15 @@ void TestMsgBox::boxesBelongToTheWindowOnScreen()
         box->buttons().constFirst()->click();
     };
     QTimer::singleShot(0, answer);
-    app::MsgBox(QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !"));
+    app::MsgBox(&coming, QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !"));
     QTimer::singleShot(0, answer);
-    app::MsgBox(QStringLiteral("Deux"), 48, QStringLiteral("PHOTO EXIGEE !"));
-    QCOMPARE(owners, (QList<QWidget*>{&window, &window}));
+    app::MsgBox(&coming, QStringLiteral("Deux"), 48, QStringLiteral("PHOTO EXIGEE !"));
+    QTimer::singleShot(0, answer);
+    app::MsgBox(&leaving, QStringLiteral("Trois"), 0, QStringLiteral("Fiche Incomplète"));
+    QCOMPARE(owners, (QList<QWidget*>{&coming, &coming, &leaving}));
+    // Answered, a box is gone: none is left with the windows.
+    QVERIFY(coming.findChildren<QMessageBox*>().isEmpty());
+    QVERIFY(leaving.findChildren<QMessageBox*>().isEmpty());
 }
 
 TENDRELIA_TEST_MAIN(TestMsgBox)

@@ -176,6 +176,7 @@ void TestReactions::reaction()
     for (const ScriptedMsgBox::Call& call : boxes->calls) {
         shownPrompts.append(call.prompt);
         shownStyles.append(call.style);
+        QCOMPARE(call.owner, taille);
     }
     QCOMPARE(shownPrompts, prompts);
     QCOMPARE(shownStyles, styles);

@@ -99,6 +99,7 @@ void TestSequence::wholeQuestionnaire()
         QCOMPARE(boxes->calls[0].prompt, teasingPrompt);
         QCOMPARE(boxes->calls[0].style, 0);
         QCOMPARE(boxes->calls[0].title, QString());
+        QCOMPARE(boxes->calls[0].owner, taille);
         QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::vbOK);
     } else {
         QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::Integer(0));

@@ -75,6 +75,7 @@ void TestWelcome::refusal()
     QCOMPARE(boxes->calls[0].prompt, prompt);
     QCOMPARE(boxes->calls[0].style, 0);
     QCOMPARE(boxes->calls[0].title, title);
+    QCOMPARE(boxes->calls[0].owner, accueil);
     QCOMPARE(accueil->Réponse, app::vbOK);
     // The welcome window stays as it was: no window created, nothing recorded.
     QCOMPARE(log, QStringList());

@@ -105,7 +105,7 @@ void TailleForm::bouton_suite_Click()
     } else if (titre == questions::question(6).title) {
         if (sexe == QLatin1String("f") && coquetterie == app::vbTrue) {
             coquetterie = app::vbFalse;
-            RéponseTaille = app::MsgBox(coquetteriePrompt, 0, QString());
+            RéponseTaille = app::MsgBox(this, coquetteriePrompt, 0, QString());
         } else {
             applyQuestion(7);
         }
@@ -127,10 +127,10 @@ void TailleForm::Trèsgrand_Click(qint16 Index)
     if (Index != 0)
         return;
     if (run.accueil()->sexe == QLatin1String("f")) {
-        RéponseTaille = app::MsgBox(photoPrompt, 64, photoTitle);
+        RéponseTaille = app::MsgBox(this, photoPrompt, 64, photoTitle);
         return;
     }
-    RéponseTaille = app::MsgBox(prétentieuxPrompt, 36, humTitle);
+    RéponseTaille = app::MsgBox(this, prétentieuxPrompt, 36, humTitle);
     if (RéponseTaille == app::vbYes)
         grand(0)->setValue(true);
 }
@@ -143,18 +143,18 @@ void TailleForm::immense_Click(qint16 Index)
     if (Titre->caption() != questions::question(7).title)
         return;
     if (Index == 6 && sexerecherché == QLatin1String("h")) {
-        RéponseTaille = app::MsgBox(rarePrompt, 48, rareTitle);
+        RéponseTaille = app::MsgBox(this, rarePrompt, 48, rareTitle);
         return;
     }
     if (sexe == QLatin1String("f")) {
-        RéponseTaille = app::MsgBox(bellePhotoPrompt, 64, bellePhotoTitle);
+        RéponseTaille = app::MsgBox(this, bellePhotoPrompt, 64, bellePhotoTitle);
         return;
     }
     if (sexe == QLatin1String("h") && Index == 0) {
-        RéponseTaille = app::MsgBox(bienPrétentieuxPrompt, 36, humTitle);
+        RéponseTaille = app::MsgBox(this, bienPrétentieuxPrompt, 36, humTitle);
         if (RéponseTaille == app::vbYes)
             grand(0)->setValue(true);
         else if (RéponseTaille == app::vbNo)
-            RéponseTaille = app::MsgBox(incrédulePrompt, 48, incréduleTitle);
+            RéponseTaille = app::MsgBox(this, incrédulePrompt, 48, incréduleTitle);
     }
 }

@@ -24,11 +24,11 @@ AccueilForm::AccueilForm(app::Run& run) : ui::Window(accueilDefinition()), run(r
 void AccueilForm::Command1_Click()
 {
     if (!Homme->value() && !Femme->value()) {
-        Réponse = app::MsgBox(sexeManquantPrompt, 0, sexeManquantTitle);
+        Réponse = app::MsgBox(this, sexeManquantPrompt, 0, sexeManquantTitle);
         return;
     }
     if (!Homme2->value() && !Femme2->value()) {
-        Réponse = app::MsgBox(rechercheManquantePrompt, 0, rechercheManquanteTitle);
+        Réponse = app::MsgBox(this, rechercheManquantePrompt, 0, rechercheManquanteTitle);
         return;
     }
     if (Homme->value())
