@@ -54,13 +54,15 @@ build_qt() {
         -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
         -o "APT::Sandbox::User=$(id -un)")
     apt-get "${apt[@]}" -qq update
-    (cd "$work/src" && apt-get "${apt[@]}" -qq source "qt6-base=$qt_version" >/dev/null)
+    # dpkg-source warns about Debian's own patches; only a failure is worth showing.
+    (cd "$work/src" && apt-get "${apt[@]}" -qq source "qt6-base=$qt_version") >"$work/source.log" 2>&1 ||
+        { cat "$work/source.log"; exit 1; }
     local source
     source="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
     cmake -G Ninja -S "$source" -B "$work/build" -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-        "${qt_options[@]}" >"$work/configure.log" || { tail -40 "$work/configure.log"; exit 1; }
+        "${qt_options[@]}" >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; exit 1; }
     cmake --build "$work/build" --parallel "$jobs"
     cmake --install "$work/build" >/dev/null
     touch "$qt/.complete"
@@ -78,11 +80,12 @@ cmake -G Ninja -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain"
 cmake --build build-windows --parallel "$jobs"
 exe="$root/build-windows/tendrelia.exe"
+exe_seconds=$((SECONDS - start - qt_seconds))
 
 # The checks run on Linux: a host build of the end-to-end suite, pointed at the .exe.
 cmake -S . -B build-windows/check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_BENCH=OFF \
     -DTENDRELIA_WINDOWS_EXE="$exe"
 cmake --build build-windows/check --parallel "$jobs" --target tst_e2e_run
-echo "tendrelia.exe: $(stat -c %s "$exe") bytes; Qt ready in ${qt_seconds} s, the program built in $((SECONDS - start - qt_seconds)) s"
+echo "tendrelia.exe: $(stat -c %s "$exe") bytes; Qt ready in $qt_seconds s, the program built in $exe_seconds s"
 cd build-windows/check
 ctest --output-on-failure --parallel "$jobs" --label-regex '^windows$'
