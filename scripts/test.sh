@@ -7,18 +7,11 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 jobs="$(nproc)"
 
-# The soak's figure: its parts' lines from the CTest log, added up.
+# The soak's figures: the summary line that each of its parts prints, as it is.
 soak_figure() {
     local log="$1/Testing/Temporary/LastTest.log" label="$2"
-    grep -h '^soak: [0-9]* sessions' "$log" | awk -v label="$label" '
-        { sessions += $2; steps += $6; failures += $8; differing += $11
-          if (match($0, /FIN [0-9]+/)) complete += substr($0, RSTART + 4, RLENGTH - 4)
-          if (match($0, /[0-9]+ message boxes/)) boxes += substr($0, RSTART, RLENGTH - 14)
-          t = $NF == "s" ? $(NF-1) : 0; if (t > longest) longest = t; parts++ }
-        END { printf "soak (%s): %d sessions, %d steps, invariant failures = %d, replays differing = %d; " \
-                     "%d sessions reached the closing window, %d message boxes answered; " \
-                     "%d parts, the longest %.1f s\n",
-                     label, sessions, steps, failures, differing, complete, boxes, parts, longest }'
+    echo "soak ($label):"
+    grep -h '^soak: [0-9]* sessions' "$log" | sed 's/^/  /' || echo "  no soak summary in $log"
 }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimerEvent>
 
 #include <utility>
 
@@ -88,20 +89,11 @@ bool OptionButton::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
-void OptionButton::focusInEvent(QFocusEvent* event)
-{
-    QRadioButton::focusInEvent(event);
-    for (OptionButton* b : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
-        b->setFocusPolicy(Qt::StrongFocus);
-}
-
 Timer::Timer(QObject* parent) : QTimer(parent)
 {
     setTimerType(Qt::PreciseTimer);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
     m_wakeUp.setSingleShot(true);
-    // Connected before any handler, so a handler that disables the timer also stops this.
-    connect(this, &QTimer::timeout, this, &Timer::armWakeUp);
 }
 
 void Timer::setEnabled(bool on)
@@ -113,6 +105,13 @@ void Timer::setEnabled(bool on)
         start();
         armWakeUp();
     }
+}
+
+void Timer::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == timerId())
+        armWakeUp();
+    QTimer::timerEvent(event);
 }
 
 void Timer::armWakeUp()

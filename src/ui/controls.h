@@ -80,9 +80,6 @@ protected:
     void nextCheckState() override;
     // The whole rectangle takes the click, not only the indicator and the caption.
     bool hitButton(const QPoint& pos) const override;
-    // Every option button is a Tab stop in its tab-index place: Qt would take the other
-    // buttons of the group out of the Tab chain once one of them has had the focus.
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString m_caption;
@@ -105,6 +102,11 @@ public:
     // event loop is woken once shortly before each tick, and the last wait is a short one.
     int wakeUpLead() const { return 5 + interval() / 100; }
     bool wakeUpPending() const { return m_wakeUp.isActive(); }
+
+protected:
+    // Each tick arms the wake-up for the next one before the handlers run, so that a handler
+    // that disables the timer stops the wake-up too.
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void armWakeUp();

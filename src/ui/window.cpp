@@ -56,6 +56,24 @@ void Window::showEvent(QShowEvent* event)
     }
 }
 
+bool Window::focusNextPrevChild(bool next)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* w : tabOrder()) {
+        if (w->isVisibleTo(this) && w->isEnabled())
+            stops.push_back(w);
+    }
+    if (stops.empty())
+        return false;
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t at = std::find(stops.begin(), stops.end(), focusWidget()) - stops.begin();
+    if (at == count)
+        at = next ? count - 1 : 0; // nothing focused yet: the first stop, or the last backwards
+    at = (at + (next ? 1 : count - 1)) % count;
+    stops[static_cast<std::size_t>(at)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {

@@ -88,6 +88,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab go round tabOrder(), every option button included, where Qt's own
+    // chain would leave out the other buttons of a group once one of them has had the focus.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
