@@ -75,6 +75,10 @@ void TestCommandLine::run_data()
            "-display :0 or DISPLAY=:0\n";
     QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 1 << ""
                                     << "tendrelia: Unknown option 'bogus'.\n";
+    // Qt takes its own options before the program reads what is left.
+    QTest::newRow("Qt's options are not unknown")
+        << QStringList{"-platform", "offscreen", "-reverse", "-style", "Fusion", "--bogus"} << 1 << ""
+        << "tendrelia: Unknown option 'bogus'.\n";
     QTest::newRow("two unknown options") << QStringList{"-platform", "offscreen", "-x", "--yz"} << 1 << ""
                                          << "tendrelia: Unknown options: x, yz.\n";
     QTest::newRow("an argument") << QStringList{"-platform", "offscreen", "fiche"} << 1 << ""
