@@ -83,6 +83,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::optional<int> answerCommandLine(int argc, char* argv[])
 {
+    // A plain start has nothing to answer, and goes straight to its display.
+    if (argc < 2)
+        return std::nullopt;
     // QCommandLineParser names the program from the application object: a core one is enough.
     QCoreApplication core(argc, argv);
     identifyApplication();
