@@ -91,8 +91,18 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     identifyApplication();
     QCommandLineParser parser;
     describe(parser);
-    // Qt's own options are unknown here; they are judged once Qt has taken them.
+    // Qt's own options are unknown here; they are judged once Qt has taken them, except those
+    // that would restyle, retitle or move the windows, which are drawn to fixed layouts.
     parser.parse(QCoreApplication::arguments());
+    for (const QString& name : parser.unknownOptionNames()) {
+        if (name == QLatin1String("stylesheet") || name == QLatin1String("platformtheme") ||
+            name == QLatin1String("qwindowtitle") || name == QLatin1String("qwindowgeometry")) {
+            print(
+                stderr,
+                QStringLiteral("tendrelia: Qt's option -%1 is refused: the windows keep their own look.\n").arg(name));
+            return EXIT_FAILURE;
+        }
+    }
     if (parser.isSet(QStringLiteral("help"))) {
         print(stdout, parser.helpText());
         return EXIT_SUCCESS;

@@ -79,6 +79,16 @@ void TestCommandLine::run_data()
     QTest::newRow("Qt's options are not unknown")
         << QStringList{"-platform", "offscreen", "-reverse", "-style", "Fusion", "--bogus"} << 1 << ""
         << "tendrelia: Unknown option 'bogus'.\n";
+    // Those that would restyle, retitle or move the windows are refused, display or not.
+    for (const char* option : {"-stylesheet", "-platformtheme", "-qwindowtitle", "-qwindowgeometry"}) {
+        QTest::addRow("%s", option) << QStringList{"-platform", "offscreen", option, "x"} << 1 << ""
+                                    << QStringLiteral("tendrelia: Qt's option %1 is refused: the windows keep their "
+                                                      "own look.\n")
+                                           .arg(QLatin1String(option));
+    }
+    QTest::newRow("-qwindowtitle, no display")
+        << QStringList{"--qwindowtitle", "Bidule"} << 1 << ""
+        << "tendrelia: Qt's option -qwindowtitle is refused: the windows keep their own look.\n";
     QTest::newRow("two unknown options") << QStringList{"-platform", "offscreen", "-x", "--yz"} << 1 << ""
                                          << "tendrelia: Unknown options: x, yz.\n";
     QTest::newRow("an argument") << QStringList{"-platform", "offscreen", "fiche"} << 1 << ""
