@@ -153,23 +153,28 @@ bool Desktop::startOnce(int attempt, QString* error)
     if (!m_server)
         return false;
 
+    // openbox announces itself on the root window (_NET_SUPPORTING_WM_CHECK) early in its
+    // start-up, before it reads its configuration and theme. A window mapped in between is not
+    // managed: openbox leaves its map request unanswered, and the window stays unmapped while
+    // nothing else happens on the display, which is how a test waits. On a loaded machine the
+    // program's first window fell into that gap now and then. The --startup command runs once
+    // openbox has started, just before it waits for events: the program comes after its mark.
+    const QString ready = m_marks.filePath(QStringLiteral("openbox-ready-%1").arg(attempt));
+    QString quoted = ready;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     m_windowManager = std::make_unique<QProcess>();
     m_windowManager->setProcessEnvironment(environment());
     m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
     dieWithParent(*m_windowManager);
     m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"),
-                                                       QStringLiteral(E2E_OPENBOX_RC)});
+                                                       QStringLiteral(E2E_OPENBOX_RC), QStringLiteral("--startup"),
+                                                       QStringLiteral("touch '%1'").arg(quoted)});
     if (!m_windowManager->waitForStarted(10000)) {
         *error = QStringLiteral("openbox does not start: ") + m_windowManager->errorString();
         return false;
     }
-    // The window manager is at work once it has announced itself on the root window.
-    const bool managing = waitUntil(
-        [this] {
-            return tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains("window id");
-        },
-        20000);
+    waitUntil([&] { return QFile::exists(ready) || m_windowManager->state() != QProcess::Running; }, 20000);
+    const bool managing = QFile::exists(ready);
     if (!managing) {
         *error = QStringLiteral("openbox does not manage the display %1 (server %2): ")
                      .arg(m_display,

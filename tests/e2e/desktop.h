@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;
     QString m_display;
+    QTemporaryDir m_marks; // where the window manager says it is ready
 };
 
 // Polls until the condition holds or the deadline passes; processes events meanwhile.
