@@ -18,7 +18,7 @@ done
 [ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle reveal)
 
 scripts/setup.sh --bench
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENDRELIA_BENCH=ON >/dev/null
 cmake --build build --parallel "$(nproc)" >/dev/null
 program=$PWD/build/tendrelia
 reference=$PWD/build/bench/tendrelia_reference
@@ -33,20 +33,44 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# A screen of its own, with a window manager so that frames and placement are real.
+# A screen of its own, started as the end-to-end tests start theirs. The display number is
+# picked here rather than by the server's -displayfd, which turns the server's lock off: given a
+# number, the server takes the lock or exits at once when the number is taken, and the next one
+# is tried; the lock file must then name our server. openbox announces itself on the root window
+# before it is ready to manage windows, so its --startup command marks when it is.
 x_started=
 start_x() {
     [ -z "$x_started" ] || return 0
     x_started=1
-    exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    children+=($!)
-    read -r -u "$fd" display
-    export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-    openbox >"$work/openbox.log" 2>&1 &
-    children+=($!)
-    # openbox is ready once it owns the window manager selection of screen 0.
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+    local first=$((100 + $$ * 7 % 400)) n server='' tries
+    for ((n = first; n < first + 50; ++n)); do
+        Xvfb ":$n" -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        server=$!
+        for ((tries = 0; tries < 400; ++tries)); do
+            kill -0 "$server" 2>/dev/null || break
+            DISPLAY=:$n xprop -root -len 0 >/dev/null 2>&1 && break
+            sleep 0.05
+        done
+        if kill -0 "$server" 2>/dev/null && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$server" ]; then
+            break
+        fi
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+        server=
+    done
+    [ -n "$server" ] || { echo "no display of our own between :$first and :$((first + 49))" >&2; exit 1; }
+    children+=("$server")
+    export DISPLAY=:$n QT_QPA_PLATFORM=xcb
+    openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
+    local manager=$!
+    children+=("$manager")
+    for ((tries = 0; tries < 400; ++tries)); do
+        [ ! -e "$work/openbox-ready" ] || return 0
+        kill -0 "$manager" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "openbox does not start on :$n: $(cat "$work/openbox.log")" >&2
+    exit 1
 }
 
 # Instructions from the start of a program to its first frame, with Qt's hash order fixed so
