@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmarks of tendrelia, run by hand (never part of the tests):
-#   start-up time to the first complete frame and peak memory, against a minimal Qt window;
-#   instructions to the first frame under callgrind;
+#   start-up time to the first complete frame and peak memory, against a minimal Qt window,
+#   bare and with the welcome window's picture and the window icon;
+#   instructions to the first frame under callgrind, against the same two;
 #   CPU time and wakeups while the program waits on its welcome window;
 #   the timed reveal of the results window, and its cost.
 # Usage: bench/run.sh [--runs N] [startup|instructions|idle|reveal]...   (default: all of them)
@@ -22,6 +23,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENDRELIA_BENCH=ON >/dev
 cmake --build build --parallel "$(nproc)" >/dev/null
 program=$PWD/build/tendrelia
 reference=$PWD/build/bench/tendrelia_reference
+pictured=$PWD/build/bench/tendrelia_reference_pictures
 
 work=$(mktemp -d)
 children=()
@@ -92,14 +94,18 @@ for part in "${parts[@]}"; do
         startup)
             start_x
             echo "== start-up: first complete frame and peak memory, $runs interleaved runs"
-            build/bench/xbench startup --runs "$runs" tendrelia="$program" reference="$reference" 2>"$work/startup.log"
+            build/bench/xbench startup --runs "$runs" tendrelia="$program" ref+pictures="$pictured" \
+                reference="$reference" 2>"$work/startup.log"
             ;;
         instructions)
             echo "== instructions to the first frame (callgrind, offscreen), 3 runs each"
+            ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
             for k in 1 2 3; do
                 t=$(instructions "tendrelia.$k" "$program")
+                p=$(instructions "pictures.$k" "$pictured")
                 r=$(instructions "reference.$k" "$reference")
-                echo "tendrelia $t  reference $r  ratio $(awk -v a="$t" -v b="$r" 'BEGIN { printf "%.3f", a / b }') (goal: at most 1.15)"
+                echo "tendrelia $t  ref+pictures $p  reference $r"
+                echo "  ratio to ref+pictures $(ratio "$t" "$p") (goal: at most 1.15), to reference $(ratio "$t" "$r")"
             done
             ;;
         idle)

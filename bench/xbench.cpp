@@ -7,9 +7,9 @@
 // is the moment every pixel of the client area has been drawn at least once. The tool
 // blocks on the X connection and wakes only for events.
 //
-//   xbench startup [--runs N] NAME=PROGRAM... NAME=REFERENCE  interleaved runs, medians, ratios
-//   xbench idle [--seconds S] PROGRAM                        CPU time and wakeups while it waits
-//   xbench reveal [--runs N] [--direct] PROGRAM              the results window's timed reveal
+//   xbench startup [--runs N] NAME=PROGRAM NAME=REFERENCE...  interleaved runs, medians, ratios
+//   xbench idle [--seconds S] PROGRAM                          CPU time and wakeups while it waits
+//   xbench reveal [--runs N] [--direct] PROGRAM                the results window's timed reveal
 //
 // DISPLAY must name a server with a window manager (Xvfb and openbox will do).
 #include <xcb/damage.h>
@@ -379,12 +379,14 @@ int startup(Server& x, int runs, const std::vector<std::pair<std::string, std::s
                     quantile(frame[name], 0.25), quantile(frame[name], 0.75), median(rss[name]),
                     quantile(rss[name], 0.25), quantile(rss[name], 0.75));
     }
-    // The last program is the yardstick.
-    const std::string& b = programs.back().first;
-    for (size_t k = 0; k + 1 < programs.size(); ++k) {
-        const std::string& a = programs[k].first;
-        std::printf("ratio %s / %s: time %.3f, memory %.3f (goals: at most 1.15)\n", a.c_str(), b.c_str(),
-                    median(frame[a]) / median(frame[b]), median(rss[a]) / median(rss[b]));
+    // The first program is the one measured; each of the others is a yardstick for it, the
+    // first of them the one that does the same work, which the goals refer to.
+    const std::string& a = programs.front().first;
+    for (size_t k = 1; k < programs.size(); ++k) {
+        const std::string& b = programs[k].first;
+        std::printf("ratio %s / %s: time %.3f, memory %.3f%s\n", a.c_str(), b.c_str(),
+                    median(frame[a]) / median(frame[b]), median(rss[a]) / median(rss[b]),
+                    k == 1 ? " (goals: at most 1.15)" : "");
     }
     return 0;
 }
@@ -527,7 +529,7 @@ int reveal(Server& x, int runs, const std::string& program, bool direct)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: xbench startup [--runs N] NAME=PROGRAM...\n"
+    std::fprintf(stderr, "usage: xbench startup [--runs N] NAME=PROGRAM NAME=REFERENCE...\n"
                          "       xbench idle [--seconds S] PROGRAM\n"
                          "       xbench reveal [--runs N] [--direct] PROGRAM\n");
     std::exit(2);
