@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -52,6 +54,33 @@ QString unquote(const QString& quoted)
         }
     }
     return QString::fromUtf8(bytes);
+}
+
+// Whether the process listens at the abstract socket of display n, the address that clients
+// try first; a socket file can be replaced by anyone, the abstract address only by its owner.
+bool listensAt(qint64 pid, int n)
+{
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray address = "@/tmp/.X11-unix/X" + QByteArray::number(n);
+    QByteArray socket;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        // Num RefCount Protocol Flags Type St Inode Path; the flag 00010000 marks a listener.
+        const QList<QByteArray> field = line.simplified().split(' ');
+        if (field.size() == 8 && field[7] == address && field[3] == "00010000")
+            socket = "socket:[" + field[6] + ']';
+    }
+    if (socket.isEmpty())
+        return false;
+    const QString fds = QStringLiteral("/proc/%1/fd/").arg(pid);
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64];
+        const ssize_t length = ::readlink(QFile::encodeName(fds + fd).constData(), target, sizeof target);
+        if (length > 0 && QByteArray(target, length) == socket)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -130,23 +159,28 @@ bool Desktop::startOnce(int attempt, QString* error)
             *error = QStringLiteral("Xvfb does not start: ") + m_server->errorString();
             return false;
         }
+        // A server started elsewhere without a lock file (-nolock, -displayfd) may hold the
+        // number: ours then takes the lock and exits a moment later, but until then a probe
+        // is answered by the other server. So the server must be the one listening at the
+        // display's address before its answer counts.
+        const qint64 pid = m_server->processId();
         const bool answering = waitUntil(
-            [this] {
+            [&] {
                 if (m_server->state() != QProcess::Running)
                     return true;
+                if (!listensAt(pid, n))
+                    return false;
                 int status = -1;
                 tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0")},
                      &status);
                 return status == 0;
             },
             20000);
-        // Ours, not a server already there: the lock file names our server's process.
         QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
-        const bool ours =
-            lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == m_server->processId();
-        if (answering && ours && m_server->state() == QProcess::Running)
+        const bool locked = lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == pid;
+        if (answering && m_server->state() == QProcess::Running && locked && listensAt(pid, n))
             break;
-        *error = QStringLiteral("Xvfb %1 does not answer: ").arg(m_display) +
+        *error = QStringLiteral("Xvfb %1 is not ours or does not answer: ").arg(m_display) +
                  QString::fromLocal8Bit(m_server->readAllStandardError());
         stop(m_server);
     }
