@@ -38,8 +38,21 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A screen of its own, started as the end-to-end tests start theirs. The display number is
 # picked here rather than by the server's -displayfd, which turns the server's lock off: given a
 # number, the server takes the lock or exits at once when the number is taken, and the next one
-# is tried; the lock file must then name our server. openbox announces itself on the root window
-# before it is ready to manage windows, so its --startup command marks when it is.
+# is tried. A server started elsewhere without a lock file answers for a moment in the place of
+# ours, so ours must hold the lock and listen at the display's abstract socket, the address
+# clients try first. openbox announces itself on the root window before it is ready to manage
+# windows, so its --startup command marks when it is.
+listens_at() { # pid display
+    local socket fd
+    # /proc/net/unix: Num RefCount Protocol Flags Type St Inode Path; the flag 00010000 marks a listener.
+    socket=$(awk -v a="@/tmp/.X11-unix/X$2" '$8 == a && $4 == "00010000" { print "socket:[" $7 "]" }' /proc/net/unix)
+    [ -n "$socket" ] || return 1
+    for fd in /proc/"$1"/fd/*; do
+        [ "$(readlink "$fd" 2>/dev/null)" != "$socket" ] || return 0
+    done
+    return 1
+}
+
 x_started=
 start_x() {
     [ -z "$x_started" ] || return 0
@@ -50,10 +63,11 @@ start_x() {
         server=$!
         for ((tries = 0; tries < 400; ++tries)); do
             kill -0 "$server" 2>/dev/null || break
-            DISPLAY=:$n xprop -root -len 0 >/dev/null 2>&1 && break
+            listens_at "$server" "$n" && DISPLAY=:$n xprop -root -len 0 >/dev/null 2>&1 && break
             sleep 0.05
         done
-        if kill -0 "$server" 2>/dev/null && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$server" ]; then
+        if kill -0 "$server" 2>/dev/null && listens_at "$server" "$n" &&
+            [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$server" ]; then
             break
         fi
         kill "$server" 2>/dev/null || true
