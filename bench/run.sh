@@ -20,7 +20,9 @@ done
 
 scripts/setup.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENDRELIA_BENCH=ON >/dev/null
-cmake --build build --parallel "$(nproc)" >/dev/null
+# Only what the benchmarks run: a build that also has the tests does not wait for them.
+cmake --build build --parallel "$(nproc)" --target tendrelia tendrelia_reference tendrelia_reference_pictures \
+    tendrelia_reveal xbench >/dev/null
 program=$PWD/build/tendrelia
 reference=$PWD/build/bench/tendrelia_reference
 pictured=$PWD/build/bench/tendrelia_reference_pictures
