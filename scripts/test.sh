@@ -23,11 +23,11 @@ soak_figure build "build"
 [ "$status" -eq 0 ] || exit "$status"
 
 # clang, not g++: g++ 12's bounds check miscompiles a call through an array of member
-# function pointers (it reads the index before computing it). No benchmarks: nothing runs them here.
+# function pointers (it reads the index before computing it).
 # It keeps Q_ASSERT too: a window created twice or a control missing from its definition
 # stops the run there.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_SANITIZE=ON \
-    -DTENDRELIA_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-DQT_FORCE_ASSERTS
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-DQT_FORCE_ASSERTS
 cmake --build build-asan --parallel "$jobs"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs" --label-regex '^(unit|soak)$') || status=$?
 soak_figure build-asan "AddressSanitizer + UndefinedBehaviorSanitizer"
