@@ -579,7 +579,7 @@ void Session::check(const QString& when)
     }
 
     if (auto* taille = m_run->Taille()) {
-        const int question = static_cast<int>(driver::titles.indexOf(taille->Titre->caption())) + 1;
+        const int question = static_cast<int>(driver::titles().indexOf(taille->Titre->caption())) + 1;
         if (question < 1 || question < m_question)
             failNow(QStringLiteral("the questionnaire shows \"%1\" after question %2")
                         .arg(taille->Titre->caption())

@@ -4,6 +4,8 @@
 // their Click exactly as they do on screen, and the results window's timers ticking through
 // their real connections, one after the other, without waiting for them.
 
+#include "question_texts.h"
+
 #include "app/startup.h"
 #include "app/windows.h"
 #include "forms/profiles/fiche.h"
@@ -36,8 +38,16 @@ inline constexpr std::array<Couple, 4> couples{{
 }};
 
 // The questionnaire's titles, question 1 to 7.
-inline const QStringList titles = {"Taille",  "Poids", "Carrure",       "Quotient Intellectuel",
-                                   "Revenus", "Age",   "Atouts Sexuels"};
+inline const QStringList& titles()
+{
+    static const QStringList list = [] {
+        QStringList result;
+        for (const texts::Question& q : texts::questions())
+            result.append(q.title);
+        return result;
+    }();
+    return list;
+}
 
 // The picture boxes of the profile window.
 inline const QStringList pictureNames = {"mainf", "main",    "phoques", "gorille", "kitvibro",
@@ -86,7 +96,7 @@ inline void welcome(app::Run& run, const QString& sexe, const QString& sexereche
 inline void question(app::Run& run, int n)
 {
     TailleForm* taille = run.Taille();
-    for (int clicks = 0; clicks < 10 && taille->Titre->caption() != titles.at(n - 1); ++clicks)
+    for (int clicks = 0; clicks < 10 && taille->Titre->caption() != titles().at(n - 1); ++clicks)
         click(taille->bouton_suite);
 }
 
@@ -144,7 +154,7 @@ inline void reach(app::Run& run, int stage, const QString& sexe, const QString& 
 inline QStringList captions(TailleForm* taille, bool partner)
 {
     QStringList result;
-    for (int r = 1; r <= 6; ++r)
+    for (int r = 1; r <= TailleForm::rowCount; ++r)
         result.append((partner ? taille->partner(r) : taille->own(r))->caption());
     return result;
 }
@@ -153,7 +163,7 @@ inline QStringList captions(TailleForm* taille, bool partner)
 inline int selectedRow(TailleForm* taille, bool partner)
 {
     int selected = 0;
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= TailleForm::rowCount; ++r) {
         if ((partner ? taille->partner(r) : taille->own(r))->value())
             selected = selected ? -1 : r;
     }

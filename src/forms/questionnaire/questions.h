@@ -26,7 +26,7 @@ struct Question
     QString title;                // caption of Titre, and the key by which the step engine knows the question
     Variants partnerHeading;      // Label1, above the partner frame, by sexerecherché
     Variants ownHeading;          // Label2, above the own frame, by sexe
-    std::array<Variants, 6> rows; // nabot, petit, moyen, grand, Trèsgrand, immense
+    std::array<Variants, 6> rows; // top to bottom, as TailleForm::rows
     QString launch;               // new caption of bouton_suite; empty leaves the caption as it is
 
     // Rows are counted from 1 at the top, as the partner frame's element indexes are.

@@ -24,6 +24,9 @@ const char* const incréduleTitle = "PHOTO EXIGEE !";
 const char* const exigeante = "Peut-être êtes-vous trop exigeante?";
 const char* const exigeant = "Peut-être êtes-vous trop exigeant?";
 
+// The question table gives a caption for each row of the window.
+static_assert(std::tuple_size_v<decltype(questions::Question::rows)> == TailleForm::rows.size());
+
 } // namespace
 
 TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
@@ -55,7 +58,7 @@ void TailleForm::startQuestionnaire()
     // once it is on screen.
     run.show(this);
     writeRows(question1);
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= rowCount; ++r) {
         partner(r)->setValue(false);
         own(r)->setValue(false);
     }
@@ -79,9 +82,9 @@ void TailleForm::writeHeadings(const questions::Question& question)
 
 void TailleForm::writeRows(const questions::Question& question)
 {
-    for (int r = 1; r <= 6; ++r)
+    for (int r = 1; r <= rowCount; ++r)
         partner(r)->setCaption(question.row(r).of(run.accueil()->sexerecherché));
-    for (int r = 1; r <= 6; ++r)
+    for (int r = 1; r <= rowCount; ++r)
         own(r)->setCaption(question.row(r).of(run.accueil()->sexe));
 }
 

@@ -27,6 +27,7 @@ public:
 
     // The six rows, top to bottom, by the name of their control array.
     static constexpr std::array<const char*, 6> rows{"nabot", "petit", "moyen", "grand", "Trèsgrand", "immense"};
+    static constexpr int rowCount = static_cast<int>(rows.size());
 
     ui::Frame* Frame2 = control<ui::Frame>("Frame2");
     ui::Frame* Frame1 = control<ui::Frame>("Frame1");
