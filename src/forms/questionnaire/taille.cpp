@@ -57,9 +57,14 @@ void TailleForm::startQuestionnaire()
     // Shown before its options are written: the window's own selections are cleared only
     // once it is on screen.
     run.show(this);
-    writeRows(question1);
+    // Each button takes its caption and then loses its selection before the next is written:
+    // the partner frame row by row, then the own frame.
     for (int r = 1; r <= rowCount; ++r) {
+        partner(r)->setCaption(question1.row(r).of(run.accueil()->sexerecherché));
         partner(r)->setValue(false);
+    }
+    for (int r = 1; r <= rowCount; ++r) {
+        own(r)->setCaption(question1.row(r).of(run.accueil()->sexe));
         own(r)->setValue(false);
     }
 }
