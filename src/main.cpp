@@ -6,11 +6,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = app::answerCommandLine(argc, argv))
+    if (const std::optional<int> status = app::readCommandLine(argc, argv))
         return *status;
     const std::unique_ptr<QApplication> application = app::openDisplay(argc, argv);
-    if (const std::optional<int> status = app::refuseLeftOverArguments())
-        return *status;
     app::prepareApplication();
     // Built after the application object, so that its windows go before it.
     app::Run run;

@@ -7,10 +7,49 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace app {
 
 namespace {
+
+// Qt's own options, as QGuiApplication, QApplication and the X11 platform take them, with one
+// dash or two. Those that would change what the windows show, or load code from elsewhere, are
+// refused. The others are left to Qt and change nothing that the program shows: it sets its
+// own style and direction after them, and has no session to restore, no pop-up to grab the
+// mouse for and no QML to debug.
+struct QtOption
+{
+    const char* name;
+    const char* value;             // its value's name; none for a flag
+    const char* help = nullptr;    // shown by --help; none for the hidden ones
+    const char* refused = nullptr; // why it is refused; none when it is taken
+};
+constexpr const char* look = "the windows keep their own look";
+constexpr const char* plugins = "the program loads only Qt's own plugins";
+constexpr QtOption qtOptions[] = {
+    {"platform", "name", "Qt's platform plugin that shows the windows: xcb (X11, the default)."},
+    {"display", "display", "The X display to open, in place of the DISPLAY environment variable."},
+    {"style", "style"},
+    {"reverse", nullptr},
+    {"session", "session"},
+    {"name", "name"},
+    {"nograb", nullptr},
+    {"dograb", nullptr},
+    {"widgetcount", nullptr},
+    {"qmljsdebugger", "port"},
+    {"stylesheet", "file", nullptr, look},
+    {"platformtheme", "theme", nullptr, look},
+    {"qwindowtitle", "title", nullptr, look},
+    {"title", "title", nullptr, look},
+    {"qwindowgeometry", "geometry", nullptr, look},
+    {"geometry", "geometry", nullptr, look},
+    {"qwindowicon", "icon", nullptr, look},
+    {"icon", "icon", nullptr, look},
+    {"visual", "id", nullptr, look},
+    {"plugin", "plugin", nullptr, plugins},
+    {"platformpluginpath", "path", nullptr, plugins},
+};
 
 // -h and -v must not be read out of Qt's single-dash words such as -reverse.
 void describe(QCommandLineParser& parser)
@@ -21,13 +60,13 @@ void describe(QCommandLineParser& parser)
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
     parser.addOption(
         {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information.")});
-    // Taken by Qt before the program reads its command line; listed for the help.
-    parser.addOption({QStringLiteral("platform"),
-                      QStringLiteral("Qt's platform plugin that shows the windows: xcb (X11, the default), wayland."),
-                      QStringLiteral("name")});
-    parser.addOption({QStringLiteral("display"),
-                      QStringLiteral("The X display to open, in place of the DISPLAY environment variable."),
-                      QStringLiteral("display")});
+    for (const QtOption& qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.help),
+                                  QString::fromLatin1(qt.value));
+        if (!qt.help)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 void print(std::FILE* stream, const QString& text)
@@ -81,25 +120,30 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char* argv[])
+std::optional<int> readCommandLine(int argc, char* argv[])
 {
-    // A plain start has nothing to answer, and goes straight to its display.
+    // A plain start has nothing to read, and goes straight to its display.
     if (argc < 2)
         return std::nullopt;
-    // QCommandLineParser names the program from the application object: a core one is enough.
-    QCoreApplication core(argc, argv);
+    // QCommandLineParser names the program from an application object: a core one is enough.
+    // It gets a copy, since it takes some of Qt's options out of what it is given.
+    std::vector<char*> copy(argv, argv + argc + 1);
+    int count = argc;
+    QCoreApplication core(count, copy.data());
     identifyApplication();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     describe(parser);
-    // Qt's own options are unknown here; they are judged once Qt has taken them, except those
-    // that would restyle, retitle or move the windows, which are drawn to fixed layouts.
-    parser.parse(QCoreApplication::arguments());
-    for (const QString& name : parser.unknownOptionNames()) {
-        if (name == QLatin1String("stylesheet") || name == QLatin1String("platformtheme") ||
-            name == QLatin1String("qwindowtitle") || name == QLatin1String("qwindowgeometry")) {
-            print(
-                stderr,
-                QStringLiteral("tendrelia: Qt's option -%1 is refused: the windows keep their own look.\n").arg(name));
+    if (!parser.parse(arguments)) {
+        print(stderr, QStringLiteral("tendrelia: %1\n").arg(parser.errorText()));
+        return EXIT_FAILURE;
+    }
+    for (const QtOption& qt : qtOptions) {
+        if (qt.refused && parser.isSet(QString::fromLatin1(qt.name))) {
+            print(stderr, QStringLiteral("tendrelia: Qt's option -%1 is refused: %2.\n")
+                              .arg(QLatin1String(qt.name), QLatin1String(qt.refused)));
             return EXIT_FAILURE;
         }
     }
@@ -111,6 +155,11 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                           QLatin1Char('\n'));
         return EXIT_SUCCESS;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr,
+              QStringLiteral("tendrelia: Unexpected argument '%1'.\n").arg(parser.positionalArguments().constFirst()));
+        return EXIT_FAILURE;
     }
     return std::nullopt;
 }
@@ -125,22 +174,6 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[])
         qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
     g_held.clear();
     return application;
-}
-
-std::optional<int> refuseLeftOverArguments()
-{
-    QCommandLineParser parser;
-    describe(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, QStringLiteral("tendrelia: %1\n").arg(parser.errorText()));
-        return EXIT_FAILURE;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr,
-              QStringLiteral("tendrelia: Unexpected argument '%1'.\n").arg(parser.positionalArguments().constFirst()));
-        return EXIT_FAILURE;
-    }
-    return std::nullopt;
 }
 
 } // namespace app

@@ -1,3 +1,5 @@
+#include "qt_options.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,20 +77,28 @@ void TestCommandLine::run_data()
            "-display :0 or DISPLAY=:0\n";
     QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 1 << ""
                                     << "tendrelia: Unknown option 'bogus'.\n";
-    // Qt takes its own options before the program reads what is left.
+    // The program knows Qt's options, and takes them as Qt does.
     QTest::newRow("Qt's options are not unknown")
         << QStringList{"-platform", "offscreen", "-reverse", "-style", "Fusion", "--bogus"} << 1 << ""
         << "tendrelia: Unknown option 'bogus'.\n";
-    // Those that would restyle, retitle or move the windows are refused, display or not.
-    for (const char* option : {"-stylesheet", "-platformtheme", "-qwindowtitle", "-qwindowgeometry"}) {
-        QTest::addRow("%s", option) << QStringList{"-platform", "offscreen", option, "x"} << 1 << ""
-                                    << QStringLiteral("tendrelia: Qt's option %1 is refused: the windows keep their "
-                                                      "own look.\n")
-                                           .arg(QLatin1String(option));
+    // Qt's options that would change what the windows show are refused, display or not.
+    for (const qtoptions::Refused& r : qtoptions::refused) {
+        const QString tag = r.arguments.join(QLatin1Char(' '));
+        QTest::addRow("%s, no display", qPrintable(tag)) << r.arguments << 1 << "" << r.line;
+        QTest::addRow("%s", qPrintable(tag))
+            << QStringList{"-platform", "offscreen"} + r.arguments << 1 << "" << r.line;
     }
-    QTest::newRow("-qwindowtitle, no display")
-        << QStringList{"--qwindowtitle", "Bidule"} << 1 << ""
-        << "tendrelia: Qt's option -qwindowtitle is refused: the windows keep their own look.\n";
+    // The others are taken, and the start goes on to its display.
+    for (const QStringList& arguments : qtoptions::withoutEffect)
+        QTest::addRow("%s, no display", qPrintable(arguments.join(QLatin1Char(' '))))
+            << arguments << 1 << "" << noDisplay;
+    // The command line is read before the display is looked for.
+    QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << 1 << ""
+                                                << "tendrelia: Unknown option 'bogus'.\n";
+    QTest::newRow("an argument, no display") << QStringList{"-reverse", "fiche"} << 1 << ""
+                                             << "tendrelia: Unexpected argument 'fiche'.\n";
+    QTest::newRow("a missing value") << QStringList{"-display"} << 1 << ""
+                                     << "tendrelia: Missing value after '-display'.\n";
     QTest::newRow("two unknown options") << QStringList{"-platform", "offscreen", "-x", "--yz"} << 1 << ""
                                          << "tendrelia: Unknown options: x, yz.\n";
     QTest::newRow("an argument") << QStringList{"-platform", "offscreen", "fiche"} << 1 << ""
@@ -118,7 +128,7 @@ void TestCommandLine::helpListsTheOptions()
                        "  -h, --help           Displays this help.\n"
                        "  -v, --version        Displays version information.\n"
                        "  --platform <name>    Qt's platform plugin that shows the windows: xcb (X11,\n"
-                       "                       the default), wayland.\n"
+                       "                       the default).\n"
                        "  --display <display>  The X display to open, in place of the DISPLAY\n"
                        "                       environment variable.\n");
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
