@@ -73,7 +73,7 @@ Session::~Session()
     }
 }
 
-void Session::start()
+void Session::start(const QStringList& arguments)
 {
     m_program = std::make_unique<QProcess>();
     QProcessEnvironment env = m_desktop.environment();
@@ -87,7 +87,7 @@ void Session::start()
     if (command.isEmpty())
         command = QStringList{QStringLiteral(E2E_PROGRAM)};
     const QString program = command.takeFirst();
-    m_program->start(program, command);
+    m_program->start(program, command + arguments);
     QVERIFY2(m_program->waitForStarted(10000), qPrintable(m_program->errorString()));
 }
 

@@ -47,8 +47,8 @@ public:
     explicit Session(const Desktop& desktop);
     ~Session();
 
-    // Starts the program; the test fails if it does not start.
-    void start();
+    // Starts the program with these arguments; the test fails if it does not start.
+    void start(const QStringList& arguments = {});
     qint64 pid() const;
     bool running() const;
     QString output();       // what the program wrote so far, both channels

@@ -25,11 +25,11 @@ protected:
         QVERIFY2(m_desktop.start(&error), qPrintable(error));
     }
 
-    void startProgram()
+    void startProgram(const QStringList& arguments = {})
     {
         QFile::remove(screenshotsDirectory() + QLatin1Char('/') + failureName() + QStringLiteral(".png"));
         run = std::make_unique<Session>(m_desktop);
-        run->start();
+        run->start(arguments);
     }
 
     void stopProgram()
@@ -41,6 +41,8 @@ protected:
         }
         run.reset();
     }
+
+    QString display() const { return m_desktop.display(); }
 
     std::unique_ptr<Session> run;
 
