@@ -2,9 +2,9 @@
 # Builds the Debian package of a build and checks its control fields, its dependencies (found
 # by dpkg-shlibdeps from the libraries the program links, plus what it loads at run time) and
 # the files it installs; and that lintian finds neither an error nor a warning in it.
-# Usage: check-package.sh BUILD_DIR APP_ID
+# Usage: check-package.sh BUILD_DIR SOURCE_DIR APP_ID
 set -euo pipefail
-build=$1 id=$2
+build=$1 source=$2 id=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,7 +15,9 @@ deb=$(ls "$work"/*.deb)
 field() { dpkg-deb -f "$deb" "$1"; }
 
 [ "$(field Package)" = tendrelia ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = 1.0.0.0 ] || fail "Version is '$(field Version)'"
+# shellcheck source=../tests/support/packaging.sh
+. "$source/tests/support/packaging.sh"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not '$version'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
 echo "Depends: $depends"
@@ -26,7 +28,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/games/tendrelia ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png \
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/man/man6/tendrelia.6.gz ./usr/share/man/fr/man6/tendrelia.6.gz \
     ./usr/share/doc/tendrelia/copyright ./usr/share/doc/tendrelia/changelog.gz; do
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
@@ -37,6 +39,11 @@ dpkg-deb -x "$deb" "$work/root"
 if ldd "$work/root/usr/games/tendrelia" | grep -q 'not found'; then
     ldd "$work/root/usr/games/tendrelia" >&2
     fail "unresolved libraries"
+fi
+# The program finds Qt where the system keeps it, with no search path of its own.
+if readelf -d "$work/root/usr/games/tendrelia" | grep -Eq '\((RPATH|RUNPATH)\)'; then
+    readelf -d "$work/root/usr/games/tendrelia" | grep -E '\((RPATH|RUNPATH)\)' >&2
+    fail "the program carries a library search path"
 fi
 # Debian's policy checker, every tag shown; informational notes are not counted.
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true

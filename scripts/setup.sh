@@ -16,8 +16,8 @@ for option in "$@"; do
             # end-to-end tests: a virtual X server, a light window manager, input and screenshots
             xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
             # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb, the
-            # Debian policy checker and the manual page reader
-            desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+            # Debian policy checker, the manual page reader and an XPath reader for the metainfo
+            desktop-file-utils appstream dpkg-dev file lintian man-db groff-base libxml2-utils
             # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
             libclang-rt-14-dev clang
             # the format check of the sources

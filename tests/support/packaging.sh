@@ -1,0 +1,34 @@
+# What the installed desktop integration says, written out by hand for the install and package
+# checks (packaging/check-install.sh reads this file): the desktop entry, the AppStream
+# metainfo, the manual pages' footer and the Debian copyright. Shell assignments, one a line.
+
+# The one version, as --version also gives it, and the day of its release.
+version=1.0.0.0
+release_date=2026-12-20
+
+# The desktop entry.
+entry_Exec=tendrelia
+entry_Terminal=false
+entry_Categories='Game;Amusement;'
+entry_Icon=org.example.tendrelia
+entry_Name="L'agence tendrelia"
+entry_Name_en='The tendrelia agency'
+entry_GenericName='Fausse agence matrimoniale'
+entry_GenericName_en='Mock matchmaking agency'
+entry_StartupWMClass=tendrelia
+
+# The metainfo: its id, its licences, its content rating (OARS 1.1: every attribute that it
+# rates, the others being none) and the release.
+metainfo_id=org.example.tendrelia
+metainfo_metadata_license=CC0-1.0
+metainfo_project_license=MIT
+metainfo_rating_type=oars-1.1
+metainfo_rating='language-humor=intense language-profanity=moderate sex-themes=moderate'
+metainfo_launchable=org.example.tendrelia.desktop
+
+# The manual pages' footer: the source and the date, in both languages.
+man_footer="tendrelia $version"
+
+# The Debian copyright: the one licence, under its Debian name for the MIT text.
+copyright_license=Expat
+copyright_license_text_start='Permission is hereby granted, free of charge, to any person obtaining a copy'
