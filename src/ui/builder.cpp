@@ -139,7 +139,9 @@ void build(Window& target, const WindowDef& d)
 void initialise()
 {
     // The layouts were drawn for the classic compact metrics and an 8-point face that Linux
-    // lacks; Liberation Sans keeps the captions within their rectangles.
+    // lacks. Liberation Sans stands in for it, with widths close to its own; a caption line a
+    // few pixels wider than its label wraps at a blank, as labels do (the first line of card 3
+    // when a man is sought shows on two lines).
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(font(Font{}));
