@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The benchmarks of tendrelia, run by hand (never part of the tests):
 #   start-up time to the first complete frame and peak memory, against a minimal Qt window,
-#   bare and with the welcome window's picture and the window icon;
-#   instructions to the first frame under callgrind, against the same two;
+#   bare and with the welcome window's picture and the window icon, and against a twin of the
+#   welcome window written by hand in plain Qt, checked to draw the same pixels;
+#   instructions to the first frame under callgrind, against the same three;
 #   CPU time and wakeups while the program waits on its welcome window;
 #   the timed reveal of the results window, and its cost.
 # Usage: bench/run.sh [--runs N] [startup|instructions|idle|reveal]...   (default: all of them)
@@ -21,11 +22,12 @@ done
 scripts/setup.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENDRELIA_BENCH=ON >/dev/null
 # Only what the benchmarks run: a build that also has the tests does not wait for them.
-cmake --build build --parallel "$(nproc)" --target tendrelia tendrelia_reference tendrelia_reference_pictures \
-    tendrelia_reveal xbench >/dev/null
+cmake --build build --parallel "${JOBS:-$(nproc)}" --target tendrelia tendrelia_reference tendrelia_reference_pictures \
+    tendrelia_twin tendrelia_reveal xbench >/dev/null
 program=$PWD/build/tendrelia
 reference=$PWD/build/bench/tendrelia_reference
 pictured=$PWD/build/bench/tendrelia_reference_pictures
+twin=$PWD/build/bench/tendrelia_twin
 
 work=$(mktemp -d)
 children=()
@@ -109,9 +111,11 @@ for part in "${parts[@]}"; do
     case $part in
         startup)
             start_x
+            echo "== the twin against the program: the welcome window, pixel for pixel"
+            build/bench/xbench same "$program" "$twin" 2>"$work/same.log" || echo "(the twin is no yardstick until it is)"
             echo "== start-up: first complete frame and peak memory, $runs interleaved runs"
             build/bench/xbench startup --runs "$runs" tendrelia="$program" ref+pictures="$pictured" \
-                reference="$reference" 2>"$work/startup.log"
+                twin="$twin" reference="$reference" 2>"$work/startup.log"
             ;;
         instructions)
             echo "== instructions to the first frame (callgrind, offscreen), 3 runs each"
@@ -119,9 +123,11 @@ for part in "${parts[@]}"; do
             for k in 1 2 3; do
                 t=$(instructions "tendrelia.$k" "$program")
                 p=$(instructions "pictures.$k" "$pictured")
+                w=$(instructions "twin.$k" "$twin")
                 r=$(instructions "reference.$k" "$reference")
-                echo "tendrelia $t  ref+pictures $p  reference $r"
-                echo "  ratio to ref+pictures $(ratio "$t" "$p") (goal: at most 1.15), to reference $(ratio "$t" "$r")"
+                echo "tendrelia $t  ref+pictures $p  twin $w  reference $r"
+                echo "  ratio to ref+pictures $(ratio "$t" "$p") (goal: at most 1.15), to twin $(ratio "$t" "$w")," \
+                    "to reference $(ratio "$t" "$r")"
             done
             ;;
         idle)

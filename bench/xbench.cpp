@@ -10,6 +10,7 @@
 //   xbench startup [--runs N] NAME=PROGRAM NAME=REFERENCE...  interleaved runs, medians, ratios
 //   xbench idle [--seconds S] PROGRAM                          CPU time and wakeups while it waits
 //   xbench reveal [--runs N] [--direct] PROGRAM                the results window's timed reveal
+//   xbench same PROGRAM OTHER                                  whether both draw the same welcome window
 //
 // DISPLAY must name a server with a window manager (Xvfb and openbox will do).
 #include <xcb/damage.h>
@@ -203,6 +204,25 @@ public:
         xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(m_c);
         std::free(reply);
+    }
+
+    // The client area of a window as the server holds it: one 32-bit pixel a point, the
+    // colour in the low 24 bits.
+    std::vector<uint32_t> image(const Tracked& w)
+    {
+        auto* reply = xcb_get_image_reply(
+            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, w.id, 0, 0, uint16_t(w.width), uint16_t(w.height), ~0u),
+            nullptr);
+        if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply) != w.width * w.height * 4) {
+            std::free(reply);
+            die("cannot read the window's pixels");
+        }
+        std::vector<uint32_t> pixels(size_t(w.width) * size_t(w.height));
+        std::memcpy(pixels.data(), xcb_get_image_data(reply), pixels.size() * 4);
+        for (uint32_t& p : pixels)
+            p &= 0xffffffu;
+        std::free(reply);
+        return pixels;
     }
 
 private:
@@ -527,11 +547,45 @@ int reveal(Server& x, int runs, const std::string& program, bool direct)
     return 0;
 }
 
+// Starts each program in turn, waits until its welcome window is drawn and stays so, and
+// compares the two windows pixel for pixel.
+int same(Server& x, const std::string& program, const std::string& other)
+{
+    std::vector<uint32_t> seen[2];
+    const std::string* programs[2] = {&program, &other};
+    for (int k = 0; k < 2; ++k) {
+        Start s = start(x, *programs[k]);
+        // Drawn for good once nothing has changed for half a second (the focus frame comes
+        // when the window manager activates the window).
+        size_t damages = 0;
+        do {
+            damages = s.window->damageTimes.size();
+            x.sleep(500);
+        } while (s.window->damageTimes.size() != damages);
+        seen[k] = x.image(*s.window);
+        finish(s.pid);
+        x.sleep(100);
+    }
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < seen[0].size(); ++i) {
+        if (seen[0][i] != seen[1][i] && !differ++)
+            first = i;
+    }
+    if (differ) {
+        std::printf("pixels of the %dx%d window: %zu differ, the first at %zu,%zu\n", clientWidth, clientHeight, differ,
+                    first % clientWidth, first / clientWidth);
+        return 1;
+    }
+    std::printf("pixels of the %dx%d window: all %zu identical\n", clientWidth, clientHeight, seen[0].size());
+    return 0;
+}
+
 void usage()
 {
     std::fprintf(stderr, "usage: xbench startup [--runs N] NAME=PROGRAM NAME=REFERENCE...\n"
                          "       xbench idle [--seconds S] PROGRAM\n"
-                         "       xbench reveal [--runs N] [--direct] PROGRAM\n");
+                         "       xbench reveal [--runs N] [--direct] PROGRAM\n"
+                         "       xbench same PROGRAM OTHER\n");
     std::exit(2);
 }
 
@@ -577,5 +631,7 @@ int main(int argc, char* argv[])
         return idle(x, seconds, rest[0]);
     if (mode == "reveal" && rest.size() == 1)
         return reveal(x, runs, rest[0], direct);
+    if (mode == "same" && rest.size() == 2)
+        return same(x, rest[0], rest[1]);
     usage();
 }
