@@ -89,6 +89,10 @@ same "the scalable icon's root" "$(xmllint --xpath 'local-name(/*)' "$scalable")
 # The manual page reads without a warning in both languages, and names every option of --help.
 options=$("$program" --help | grep -o -- '^  -[^ ]*\(, --[^ ]*\)\?' | tr -d ',' | xargs)
 [ -n "$options" ] || fail "--help lists no option"
+# One line per option: its description, with the lines --help wraps it on joined.
+help_descriptions=$("$program" --help | sed -n '/^Options:/,$p' | tail -n +2 |
+    awk '/^  -/ { if (d) print d; sub(/^  -[^ ]*(, --[^ ]*)?( <[^>]*>)? +/, ""); d = $0; next }
+         { sub(/^ +/, ""); d = d " " $0 } END { if (d) print d }')
 for page in share/man/man6/tendrelia.6.gz share/man/fr/man6/tendrelia.6.gz; do
     [ -f "$prefix/$page" ] || fail "$page is not installed"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/$page" 2>&1 >/dev/null)
@@ -99,6 +103,11 @@ for page in share/man/man6/tendrelia.6.gz share/man/fr/man6/tendrelia.6.gz; do
     footer=$(grep -v '^ *$' <<<"$text" | tail -1 | xargs)
     same "the footer of $page" "$footer" "$man_footer $release_date TENDRELIA(6)"
     same "the footer of $page, against --version" "${footer%% $release_date *}" "$("$program" --version)"
+    # Each option's description, as --help gives it, quoted whole: read unwrapped.
+    wide=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$prefix/$page" 2>/dev/null | tr -s ' \n' ' ')
+    while IFS= read -r description; do
+        grep -qF -- "$description" <<<"$wide" || fail "$page does not quote '$description'"
+    done <<<"$help_descriptions"
     for option in $options; do
         grep -Eq -- "(^|[ ,(])$option([ ,)]|$)" <<<"$text" || fail "$page does not describe $option"
     done
