@@ -56,4 +56,5 @@ if ! cmp -s "$one" "$two"; then
     diff -rq "${one%.deb}.root" "${two%.deb}.root" | sed "s|$work/||g; s/^/  contents: /" >&2 || true
 fi
 [ "$status" -eq 0 ] || fail "two builds of $commit give two packages"
-echo "two builds of $commit, in two folders: one package, sha256 $(sha256sum "$one" | cut -d' ' -f1)"
+echo "two builds of $commit, in two folders, give one package: sha256 $(sha256sum "$one" | cut -d' ' -f1)" \
+    "and $(sha256sum "$two" | cut -d' ' -f1)"
