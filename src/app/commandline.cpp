@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QList>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -50,6 +52,26 @@ constexpr QtOption qtOptions[] = {
     {"plugin", "plugin", nullptr, plugins},
     {"platformpluginpath", "path", nullptr, plugins},
 };
+
+// The only ones of Qt's options that it also reads as -name=value; written so, any other would
+// be passed over by Qt.
+constexpr const char* joinedByQt[] = {"style", "stylesheet", "qmljsdebugger"};
+
+// The first of Qt's options written as -name=value where Qt reads only -name value.
+QString passedOver(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.sliced(1)) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (!argument.startsWith(QLatin1Char('-')) || equals < 0)
+            continue;
+        const QString name = argument.first(equals).remove(QRegularExpression(QStringLiteral("^--?")));
+        const auto is = [&](const char* option) { return name == QLatin1String(option); };
+        if (std::any_of(std::begin(qtOptions), std::end(qtOptions), [&](const QtOption& o) { return is(o.name); }) &&
+            std::none_of(std::begin(joinedByQt), std::end(joinedByQt), is))
+            return name;
+    }
+    return {};
+}
 
 // -h and -v must not be read out of Qt's single-dash words such as -reverse.
 void describe(QCommandLineParser& parser)
@@ -136,6 +158,11 @@ std::optional<int> readCommandLine(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     describe(parser);
+    if (const QString name = passedOver(arguments); !name.isEmpty()) {
+        print(stderr,
+              QStringLiteral("tendrelia: Qt's option -%1 takes its value after a blank, not after '='.\n").arg(name));
+        return EXIT_FAILURE;
+    }
     if (!parser.parse(arguments)) {
         print(stderr, QStringLiteral("tendrelia: %1\n").arg(parser.errorText()));
         return EXIT_FAILURE;

@@ -97,6 +97,12 @@ void TestCommandLine::run_data()
                                                 << "tendrelia: Unknown option 'bogus'.\n";
     QTest::newRow("an argument, no display") << QStringList{"-reverse", "fiche"} << 1 << ""
                                              << "tendrelia: Unexpected argument 'fiche'.\n";
+    // Qt reads -platform and -display only with their values after a blank.
+    QTest::newRow("-platform=offscreen")
+        << QStringList{"-platform=offscreen"} << 1 << ""
+        << "tendrelia: Qt's option -platform takes its value after a blank, not after '='.\n";
+    QTest::newRow("--display=:0") << QStringList{"--display=:0"} << 1 << ""
+                                  << "tendrelia: Qt's option -display takes its value after a blank, not after '='.\n";
     QTest::newRow("a missing value") << QStringList{"-display"} << 1 << ""
                                      << "tendrelia: Missing value after '-display'.\n";
     QTest::newRow("two unknown options") << QStringList{"-platform", "offscreen", "-x", "--yz"} << 1 << ""
