@@ -2,6 +2,7 @@
 // pictures' descriptions, the message boxes, the focus order, and a whole run made with the
 // keyboard alone, as a blind user would make it.
 
+#include "box_buttons.h"
 #include "driver.h"
 #include "fixture.h"
 #include "scripted_msgbox.h"
@@ -282,7 +283,8 @@ void TestAccessibility::messageBoxesAreReadAsAlerts_data()
                                  "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..."
                               << QStringList{"OK"};
     QTest::newRow("yes or no") << "N'êtes vous pas un peu prétentieux ?" << 36 << "HUM ! HUM !"
-                               << "N'êtes vous pas un peu prétentieux ?" << QStringList{"Oui", "Non"};
+                               << "N'êtes vous pas un peu prétentieux ?"
+                               << QStringList{texts::oui.name, texts::non.name};
     QTest::newRow("exclamation") << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << 48
                                  << "ATTENTION !"
                                  << "Ce genre de mec est plutôt rare et demande une certaine habitude..."
