@@ -58,7 +58,8 @@ private:
 
 // A radio button, exclusive with the other option buttons of its container. Click is raised
 // only when the user selects it (mouse, Space or arrow keys), not when it was selected
-// already and not when the program sets its value.
+// already and not when the program sets its value. An arrow key selects the next button of
+// the group in its direction, whether the focused one was selected or not.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -77,6 +78,7 @@ signals:
     void Click();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void nextCheckState() override;
     // The whole rectangle takes the click, not only the indicator and the caption.
     bool hitButton(const QPoint& pos) const override;

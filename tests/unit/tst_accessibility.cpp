@@ -482,8 +482,7 @@ void TestAccessibility::wholeRunByKeyboard()
     press(Qt::Key_Space);  // a man
     press(Qt::Key_Tab);    // past "Femme"
     press(Qt::Key_Tab);    // sex sought
-    press(Qt::Key_Down);   // to "Femme"
-    press(Qt::Key_Space);  // a woman
+    press(Qt::Key_Down);   // to "Femme": a woman
     press(Qt::Key_Return); // "Suite..."
     for (int question = 1; question <= 7; ++question)
         press(Qt::Key_Return);
@@ -506,7 +505,6 @@ void TestAccessibility::wholeRunByKeyboard()
         "radio button \"Homme\", selected",
         "radio button \"Femme\"",
         "radio button \"Homme\"",
-        "radio button \"Femme\"",
         "radio button \"Femme\", selected",
         "window \"tendrelia\"",
         "radio button \"Menuette (< 1,40m)\"",

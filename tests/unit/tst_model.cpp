@@ -71,6 +71,7 @@ private slots:
     void optionGroupsAreTheContainers();
     void clearingTheSelectedButtonLeavesTheGroupEmpty();
     void clickIsRaisedOnlyWhenTheUserSelects();
+    void arrowKeysSelectWithinTheGroupAndRaiseClick_data();
     void arrowKeysSelectWithinTheGroupAndRaiseClick();
     void arrayHandlerReceivesTheElementIndex();
 
@@ -312,19 +313,76 @@ void TestModel::clickIsRaisedOnlyWhenTheUserSelects()
     QCOMPARE(otherClicks.count(), 3);
 }
 
+void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick_data()
+{
+    // The left frame holds "row(0)" above "other(0)"; the right one "row(3)", selected, above
+    // "other(1)". Before the key, the left frame has `selected` selected (none: "").
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<QStringList>("clicks"); // the buttons that raised Click, in order
+
+    QTest::newRow("Down from the selected button") << "row(0)"
+                                                   << "row(0)" << int(Qt::Key_Down) << "other(0)"
+                                                   << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Down from an unselected button") << ""
+                                                    << "row(0)" << int(Qt::Key_Down) << "other(0)"
+                                                    << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Up from the selected button") << "other(0)"
+                                                 << "other(0)" << int(Qt::Key_Up) << "row(0)"
+                                                 << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Up from an unselected button") << ""
+                                                  << "other(0)" << int(Qt::Key_Up) << "row(0)"
+                                                  << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Down onto the selected button") << "other(0)"
+                                                   << "row(0)" << int(Qt::Key_Down) << "other(0)"
+                                                   << "other(0)" << QStringList{};
+    QTest::newRow("Down from the last button") << ""
+                                               << "other(0)" << int(Qt::Key_Down) << ""
+                                               << "other(0)" << QStringList{};
+    QTest::newRow("Right, where no button lies") << ""
+                                                 << "row(0)" << int(Qt::Key_Right) << ""
+                                                 << "row(0)" << QStringList{};
+}
+
+// An arrow key moves the focus to the next option button of the group that way and selects
+// it, from a selected or an unselected button alike: a click, as the mouse's. The other
+// group does not change.
 void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick()
 {
+    QFETCH(QString, selected);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, selectedAfter);
+    QFETCH(QString, focusAfter);
+    QFETCH(QStringList, clicks);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
-    auto* left = get<OptionButton>("row", 0);
-    auto* leftOther = get<OptionButton>("other", 0);
-    QSignalSpy otherClicks(leftOther, &OptionButton::Click);
-    left->setFocus();
-    QTest::keyClick(left, Qt::Key_Down);
-    QVERIFY(leftOther->value());
-    QVERIFY(!left->value());
-    QCOMPARE(otherClicks.count(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const QStringList left{"row(0)", "other(0)"};
+    const QStringList all = left + QStringList{"row(3)", "other(1)"};
+    QStringList clicked;
+    for (const QString& name : all) {
+        auto* b = m_window->findChild<OptionButton*>(name);
+        QVERIFY(b);
+        connect(b, &OptionButton::Click, this, [&clicked, name] { clicked.append(name); });
+    }
+    for (const QString& name : left)
+        m_window->findChild<OptionButton*>(name)->setValue(name == selected);
+    auto* focused = m_window->findChild<OptionButton*>(focus);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key));
+
+    QCOMPARE(clicked, clicks);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    for (const QString& name : left)
+        QCOMPARE(m_window->findChild<OptionButton*>(name)->value(), name == selectedAfter);
     QVERIFY(get<OptionButton>("row", 3)->value());
+    QVERIFY(!get<OptionButton>("other", 1)->value());
 }
 
 void TestModel::arrayHandlerReceivesTheElementIndex()
