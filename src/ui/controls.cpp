@@ -53,6 +53,16 @@ void PushButton::setCaption(const QString& caption)
     setText(displayed(caption));
 }
 
+void PushButton::initStyleOption(QStyleOptionButton* option) const
+{
+    QPushButton::initStyleOption(option);
+    // Qt's styles draw the default frame only where an auto-default button (a dialog's) leaves
+    // room for it around its bevel. Only the framed button is marked so: the others keep their
+    // full-size bevel.
+    if (isDefault())
+        option->features |= QStyleOptionButton::AutoDefaultButton;
+}
+
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {

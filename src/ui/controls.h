@@ -43,6 +43,8 @@ public:
     void setCaption(const QString& caption) { setTitle(caption); }
 };
 
+// A command button. The one that Enter presses (isDefault(), which the window keeps up to
+// date) wears the default frame, drawn as for a dialog's auto-default buttons.
 class PushButton : public QPushButton
 {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
 
 private:
     QString m_caption;

@@ -81,6 +81,8 @@ private slots:
     void enterActivatesTheDefaultButton();
     void enterNeverReachesAHiddenDefaultButton();
     void spaceClicksTheFocusedPushButton();
+    void defaultFrameShowsWhatEnterPresses_data();
+    void defaultFrameShowsWhatEnterPresses();
 
     void timersFollowTheirDefinition();
     void enablingAgainStartsAFreshInterval();
@@ -483,6 +485,70 @@ void TestModel::spaceClicksTheFocusedPushButton()
     plain->setFocus();
     QTest::keyClick(plain, Qt::Key_Space);
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestModel::defaultFrameShowsWhatEnterPresses_data()
+{
+    QTest::addColumn<QStringList>("focus"); // given in turn
+    QTest::addColumn<bool>("away");         // then another window takes the keyboard
+    QTest::addColumn<QString>("framed");
+
+    QTest::newRow("an option button has the focus") << QStringList{"row(0)"} << false << "Go";
+    QTest::newRow("the default button has the focus") << QStringList{"Go"} << false << "Go";
+    QTest::newRow("another push button has the focus") << QStringList{"Plain"} << false << "Plain";
+    QTest::newRow("from the default button to the other") << QStringList{"Go", "Plain"} << false << "Plain";
+    QTest::newRow("from the other push button back to an option") << QStringList{"Plain", "other(1)"} << false << "Go";
+    QTest::newRow("an option button had the focus, another window has it") << QStringList{"row(0)"} << true << "Go";
+    QTest::newRow("the other push button had the focus, another window has it")
+        << QStringList{"Plain"} << true << "Plain";
+}
+
+// The push button that Enter presses, and that one alone, shows the default frame: the one
+// with the focus, else the default button. The frame stays while another window has the
+// keyboard (a message box over this one).
+void TestModel::defaultFrameShowsWhatEnterPresses()
+{
+    QFETCH(QStringList, focus);
+    QFETCH(bool, away);
+    QFETCH(QString, framed);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    for (const QString& name : focus) {
+        auto* w = m_window->findChild<QWidget*>(name);
+        QVERIFY(w);
+        w->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w);
+    }
+    std::unique_ptr<Window> other;
+    if (away) {
+        other = std::make_unique<Window>(sample());
+        other->move(m_window->geometry().bottomRight());
+        other->show();
+        QApplication::setActiveWindow(other.get());
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+        QVERIFY(!m_window->isActiveWindow());
+    }
+
+    auto* go = get<PushButton>("Go");
+    auto* plain = get<PushButton>("Plain");
+    for (PushButton* b : {go, plain}) {
+        const bool expected = b->objectName() == framed;
+        QCOMPARE(b->isDefault(), expected);
+        // As drawn: the style's dark frame on the button's outer edge, or the bevel's light one.
+        const QRgb corner = b->grab().toImage().pixel(0, 0);
+        const QRgb dark = b->palette().color(QPalette::Shadow).rgb();
+        QVERIFY2((corner == dark) == expected,
+                 qPrintable(QStringLiteral("%1: corner %2").arg(b->objectName(), QColor(corner).name())));
+    }
+
+    if (away)
+        return;
+    QSignalSpy goClicks(go, &QPushButton::clicked);
+    QSignalSpy plainClicks(plain, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(goClicks.count(), framed == QLatin1String("Go") ? 1 : 0);
+    QCOMPARE(plainClicks.count(), framed == QLatin1String("Plain") ? 1 : 0);
 }
 
 void TestModel::timersFollowTheirDefinition()
