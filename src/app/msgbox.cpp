@@ -55,10 +55,11 @@ MessageBox::MessageBox(const QString& prompt, int style, const QString& title, Q
     default:
         setIcon(QMessageBox::NoIcon);
     }
-    // The program speaks French whatever the machine's locale.
+    // The program speaks French whatever the machine's locale. Each answer has its letter,
+    // underlined: O or N answers the box, with or without Alt.
     if (m_yesNo) {
-        addButton(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-        addButton(QMessageBox::No)->setText(QStringLiteral("Non"));
+        addButton(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+        addButton(QMessageBox::No)->setText(QStringLiteral("&Non"));
         setDefaultButton(QMessageBox::Yes);
     } else {
         addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));

@@ -3,9 +3,11 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionButton>
 #include <QTimerEvent>
 
 #include <utility>
@@ -51,6 +53,16 @@ void PushButton::setCaption(const QString& caption)
     setText(displayed(caption));
 }
 
+void PushButton::initStyleOption(QStyleOptionButton* option) const
+{
+    QPushButton::initStyleOption(option);
+    // Qt's styles draw the default frame only where an auto-default button (a dialog's) leaves
+    // room for it around its bevel. Only the framed button is marked so: the others keep their
+    // full-size bevel.
+    if (isDefault())
+        option->features |= QStyleOptionButton::AutoDefaultButton;
+}
+
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -74,6 +86,29 @@ void OptionButton::setValue(bool selected)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // Qt picks the neighbour in the key's direction and moves the focus there, but clicks it
+    // only when the button left was selected. The selection follows the focus from an
+    // unselected one too, and that move is a click as well: its handler runs. (After Qt's own
+    // click the handler may have moved the selection on; that stands.)
+    const bool qtClicks = isChecked();
+    QRadioButton::keyPressEvent(event);
+    auto* next = qobject_cast<OptionButton*>(window()->focusWidget());
+    if (!qtClicks && next && next != this && next->parentWidget() == parentWidget() && !next->isChecked())
+        next->click();
 }
 
 void OptionButton::nextCheckState()

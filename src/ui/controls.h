@@ -43,6 +43,8 @@ public:
     void setCaption(const QString& caption) { setTitle(caption); }
 };
 
+// A command button. The one that Enter presses (isDefault(), which the window keeps up to
+// date) wears the default frame, drawn as for a dialog's auto-default buttons.
 class PushButton : public QPushButton
 {
     Q_OBJECT
@@ -52,13 +54,17 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
 
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
+
 private:
     QString m_caption;
 };
 
 // A radio button, exclusive with the other option buttons of its container. Click is raised
 // only when the user selects it (mouse, Space or arrow keys), not when it was selected
-// already and not when the program sets its value.
+// already and not when the program sets its value. An arrow key selects the next button of
+// the group in its direction, whether the focused one was selected or not.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -77,6 +83,7 @@ signals:
     void Click();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void nextCheckState() override;
     // The whole rectangle takes the click, not only the indicator and the caption.
     bool hitButton(const QPoint& pos) const override;

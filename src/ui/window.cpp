@@ -1,6 +1,7 @@
 #include "window.h"
 #include "builder.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -11,6 +12,12 @@ namespace ui {
 Window::Window(const WindowDef& definition) : QWidget(nullptr), m_name(QString::fromUtf8(definition.name))
 {
     build(*this, definition);
+    // The window's own focus child is what counts: it stays while a message box has the
+    // keyboard, and so does the frame.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if ((old && old->window() == this) || (now && now->window() == this))
+            frameEnterButton();
+    });
 }
 
 QObject* Window::find(const QString& name, int element) const
@@ -74,17 +81,31 @@ bool Window::focusNextPrevChild(bool next)
     return true;
 }
 
+PushButton* Window::enterButton() const
+{
+    // A focused push button takes Enter itself; elsewhere (option buttons do not use it)
+    // Enter goes to the default button.
+    auto* focused = qobject_cast<PushButton*>(focusWidget());
+    return focused ? focused : m_defaultButton;
+}
+
+void Window::frameEnterButton()
+{
+    PushButton* framed = enterButton();
+    for (const Entry& e : m_entries) {
+        if (e.kind == Kind::PushButton)
+            static_cast<PushButton*>(e.object)->setDefault(e.object == framed);
+    }
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // A focused push button takes Enter itself; elsewhere (option buttons do not use it)
-    // Enter goes to the default button, if the user can see it.
-    auto* target = qobject_cast<PushButton*>(focusWidget());
-    if (!target)
-        target = m_defaultButton;
+    // Only a button the user can see.
+    PushButton* target = enterButton();
     if (target && target->isVisible() && target->isEnabled())
         target->click();
     event->accept();

@@ -26,8 +26,9 @@ private:
 
 /*
  * A top-level window built from its definition. It owns what every window of the program
- * shares: Enter on the default button, the tab order and the first focus, and the close
- * request from the window manager, which it hands to whoever set onCloseRequest.
+ * shares: Enter on the default button and the frame that shows it, the tab order and the
+ * first focus, and the close request from the window manager, which it hands to whoever set
+ * onCloseRequest.
  */
 class Window : public QWidget
 {
@@ -77,6 +78,8 @@ public:
         }
     }
 
+    // The window's default button, as its definition marks it. The push button Enter presses
+    // is the one with the focus, else this one; that button alone is isDefault() and framed.
     PushButton* defaultButton() const { return m_defaultButton; }
     // The controls that can take the focus, in tab order, whether visible now or not.
     std::vector<QWidget*> tabOrder() const;
@@ -95,6 +98,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    PushButton* enterButton() const;
+    // What a dialog does for its auto-default buttons, which a plain window does not: the
+    // frame goes with the focus to a push button and comes back to the default button when the
+    // focus leaves it for a control that does not use Enter.
+    void frameEnterButton();
+
     QString m_name;
     std::vector<Entry> m_entries;
     PushButton* m_defaultButton = nullptr;

@@ -234,6 +234,18 @@ void Session::press(const ScreenWindow& target, const QString& keys)
     m_desktop.key(keys);
 }
 
+bool Session::framed(const QImage& client, const Layout& layout, const Control& c)
+{
+    // The frame is a dark line along the button's outer edge, where a button without it shows
+    // the light top and left of its bevel.
+    const QRect r = layout.rect(c.name, c.element);
+    for (const QPoint p : {r.topLeft(), QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y())}) {
+        if (qGray(client.pixel(p)) > 160)
+            return false;
+    }
+    return true;
+}
+
 bool Session::selected(const QImage& client, const Layout& layout, const Control& c)
 {
     // The dot of a selected button is dark; the middle of a free one is the light well.

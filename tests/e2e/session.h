@@ -79,6 +79,8 @@ public:
 
     // Whether an option button shows the dot of a selected button, read off the screen.
     static bool selected(const QImage& client, const Layout& layout, const Control& c);
+    // Whether a push button shows the default frame, read off the screen.
+    static bool framed(const QImage& client, const Layout& layout, const Control& c);
     // Waits until exactly `on` of these option buttons show as selected and `off` do not.
     void expectSelection(const ScreenWindow& w, const Layout& layout, const std::vector<Control>& on,
                          const std::vector<Control>& off);

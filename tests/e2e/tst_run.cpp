@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <utility>
+
 using e2e::Control;
 using e2e::Layout;
 using e2e::ScreenWindow;
@@ -72,6 +74,7 @@ private slots:
 
     void completeRun_data();
     void completeRun();
+    void keyboardRun();
     void closingWindowClosed_data();
     void closingWindowClosed();
     void closeRequest_data();
@@ -87,6 +90,8 @@ private:
     void closing();
 
     void moveOn(const Layout& layout, const QString& button);
+    // Waits until the push button shows the default frame.
+    void expectFramed(const Layout& layout, const QString& button);
     // Waits for the hand-over to the window of this layout, which must show this title with
     // its client area at this place and size.
     void handOver(const Layout& layout, const QString& title, const QRect& client);
@@ -128,6 +133,12 @@ void TestRun::moveOn(const Layout& layout, const QString& button)
         run->press(window, QStringLiteral("Return"));
     else
         run->click(window, layout, {button});
+}
+
+void TestRun::expectFramed(const Layout& layout, const QString& button)
+{
+    QVERIFY2(e2e::waitUntil([&] { return Session::framed(run->grab(window), layout, {button}); }, e2e::windowTimeoutMs),
+             qPrintable(QStringLiteral("\"%1\" shows no default frame").arg(button)));
 }
 
 void TestRun::handOver(const Layout& layout, const QString& title, const QRect& client)
@@ -416,6 +427,75 @@ void TestRun::completeRun()
         run->click(window, fin, {"Command1"});
     else
         STEP(run->press(window, finish));
+    STEP(run->expectExit(0));
+}
+
+void TestRun::keyboardRun()
+{
+    // A man seeking a woman, from the welcome window to the end with the keys alone: Tab,
+    // Space and the arrows to choose, the letters to answer the boxes, Enter to move on.
+    variant = QStringLiteral("hf");
+    keys = true;
+    STEP(handOver(accueil, QStringLiteral("tendrelia"), QRect(115, 101, 559, 473)));
+    // "Suite..." has the focus first, then the options ("Homme", "Femme", "Homme2",
+    // "Femme2"); Down from "Homme2" selects "Femme2". Meanwhile "Suite..." keeps its frame.
+    STEP(expectFramed(accueil, QStringLiteral("Command1")));
+    STEP(run->press(window, QStringLiteral("Tab space Tab Tab Down")));
+    STEP(run->expectSelection(window, accueil, {{"Homme"}, {"Femme2"}}, {{"Femme"}, {"Homme2"}}));
+    STEP(expectFramed(accueil, QStringLiteral("Command1")));
+    run->save(window, QStringLiteral("keyboard-welcome"));
+    STEP(moveOn(accueil, QStringLiteral("Command1")));
+    STEP(handOver(taille, QStringLiteral("tendrelia"), QRect(116, 100, 559, 473)));
+
+    // The focus is on the partner's row 1; Down selects row 2. Enter goes to "suite...",
+    // framed, from one question to the next.
+    STEP(run->press(window, QStringLiteral("Down")));
+    STEP(run->expectSelection(window, taille, {{"petit", 2}}, {{"nabot", 1}}));
+    STEP(expectFramed(taille, QStringLiteral("bouton_suite")));
+    for (int question = 2; question <= 7; ++question)
+        STEP(next(taille, QStringLiteral("bouton_suite"), QStringLiteral("Titre")));
+    run->save(window, QStringLiteral("keyboard-question-7"));
+
+    // Tab from the partner's row 2 past "suite..." to the own row 5, not selected.
+    STEP(run->press(window, QStringLiteral("Tab Tab Tab Tab Tab Tab")));
+    struct Step
+    {
+        QString keys;     // on the questionnaire
+        QList<Box> boxes; // then these, each answered with its keys
+        Control ownAfter;
+    };
+    const Box humO{"HUM ! HUM !", "Escape o"}; // Escape does not answer, O does
+    const Box humN{"HUM ! HUM !", "n"};
+    const Box humAltN{"HUM ! HUM !", "alt+n"};
+    const Box humAltO{"HUM ! HUM !", "alt+o"};
+    const QList<Step> steps{
+        {"space", {humO}, ownRow4},             // Yes: row 4 instead
+        {"Down", {humN, photoExigee}, ownRow6}, // from row 5, no longer selected, to row 6
+        {"Up", {humAltN}, ownRow5},             // from row 6, selected, to row 5
+        {"Down", {humAltO}, ownRow4},
+    };
+    bool first = true;
+    for (const Step& step : steps) {
+        STEP(run->press(window, step.keys));
+        for (const Box& expected : step.boxes) {
+            ScreenWindow box;
+            STEP(run->expectBox(expected.title, &box));
+            if (std::exchange(first, false))
+                run->save(box, QStringLiteral("keyboard-box-hum"));
+            STEP(run->answer(box, expected.keys));
+        }
+        STEP(run->expectSelection(window, taille, {step.ownAfter, {"petit", 2}}, {}));
+        ScreenWindow shown;
+        STEP(run->expectWindow(taille, &shown));
+        QCOMPARE(shown.id, window.id);
+    }
+    STEP(expectFramed(taille, QStringLiteral("bouton_suite")));
+
+    STEP(results());
+    STEP(cards({"main", "Poupeef", "chevre"}));
+    STEP(closing());
+    run->save(window, QStringLiteral("keyboard-closing"));
+    STEP(run->press(window, QStringLiteral("Return")));
     STEP(run->expectExit(0));
 }
 

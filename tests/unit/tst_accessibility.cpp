@@ -2,6 +2,7 @@
 // pictures' descriptions, the message boxes, the focus order, and a whole run made with the
 // keyboard alone, as a blind user would make it.
 
+#include "box_buttons.h"
 #include "driver.h"
 #include "fixture.h"
 #include "scripted_msgbox.h"
@@ -282,7 +283,8 @@ void TestAccessibility::messageBoxesAreReadAsAlerts_data()
                                  "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..."
                               << QStringList{"OK"};
     QTest::newRow("yes or no") << "N'êtes vous pas un peu prétentieux ?" << 36 << "HUM ! HUM !"
-                               << "N'êtes vous pas un peu prétentieux ?" << QStringList{"Oui", "Non"};
+                               << "N'êtes vous pas un peu prétentieux ?"
+                               << QStringList{texts::oui.name, texts::non.name};
     QTest::newRow("exclamation") << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << 48
                                  << "ATTENTION !"
                                  << "Ce genre de mec est plutôt rare et demande une certaine habitude..."
@@ -480,8 +482,7 @@ void TestAccessibility::wholeRunByKeyboard()
     press(Qt::Key_Space);  // a man
     press(Qt::Key_Tab);    // past "Femme"
     press(Qt::Key_Tab);    // sex sought
-    press(Qt::Key_Down);   // to "Femme"
-    press(Qt::Key_Space);  // a woman
+    press(Qt::Key_Down);   // to "Femme": a woman
     press(Qt::Key_Return); // "Suite..."
     for (int question = 1; question <= 7; ++question)
         press(Qt::Key_Return);
@@ -504,7 +505,6 @@ void TestAccessibility::wholeRunByKeyboard()
         "radio button \"Homme\", selected",
         "radio button \"Femme\"",
         "radio button \"Homme\"",
-        "radio button \"Femme\"",
         "radio button \"Femme\", selected",
         "window \"tendrelia\"",
         "radio button \"Menuette (< 1,40m)\"",

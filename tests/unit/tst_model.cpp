@@ -71,6 +71,7 @@ private slots:
     void optionGroupsAreTheContainers();
     void clearingTheSelectedButtonLeavesTheGroupEmpty();
     void clickIsRaisedOnlyWhenTheUserSelects();
+    void arrowKeysSelectWithinTheGroupAndRaiseClick_data();
     void arrowKeysSelectWithinTheGroupAndRaiseClick();
     void arrayHandlerReceivesTheElementIndex();
 
@@ -80,6 +81,8 @@ private slots:
     void enterActivatesTheDefaultButton();
     void enterNeverReachesAHiddenDefaultButton();
     void spaceClicksTheFocusedPushButton();
+    void defaultFrameShowsWhatEnterPresses_data();
+    void defaultFrameShowsWhatEnterPresses();
 
     void timersFollowTheirDefinition();
     void enablingAgainStartsAFreshInterval();
@@ -312,19 +315,76 @@ void TestModel::clickIsRaisedOnlyWhenTheUserSelects()
     QCOMPARE(otherClicks.count(), 3);
 }
 
+void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick_data()
+{
+    // The left frame holds "row(0)" above "other(0)"; the right one "row(3)", selected, above
+    // "other(1)". Before the key, the left frame has `selected` selected (none: "").
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<QStringList>("clicks"); // the buttons that raised Click, in order
+
+    QTest::newRow("Down from the selected button") << "row(0)"
+                                                   << "row(0)" << int(Qt::Key_Down) << "other(0)"
+                                                   << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Down from an unselected button") << ""
+                                                    << "row(0)" << int(Qt::Key_Down) << "other(0)"
+                                                    << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Up from the selected button") << "other(0)"
+                                                 << "other(0)" << int(Qt::Key_Up) << "row(0)"
+                                                 << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Up from an unselected button") << ""
+                                                  << "other(0)" << int(Qt::Key_Up) << "row(0)"
+                                                  << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Down onto the selected button") << "other(0)"
+                                                   << "row(0)" << int(Qt::Key_Down) << "other(0)"
+                                                   << "other(0)" << QStringList{};
+    QTest::newRow("Down from the last button") << ""
+                                               << "other(0)" << int(Qt::Key_Down) << ""
+                                               << "other(0)" << QStringList{};
+    QTest::newRow("Right, where no button lies") << ""
+                                                 << "row(0)" << int(Qt::Key_Right) << ""
+                                                 << "row(0)" << QStringList{};
+}
+
+// An arrow key moves the focus to the next option button of the group that way and selects
+// it, from a selected or an unselected button alike: a click, as the mouse's. The other
+// group does not change.
 void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick()
 {
+    QFETCH(QString, selected);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, selectedAfter);
+    QFETCH(QString, focusAfter);
+    QFETCH(QStringList, clicks);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
-    auto* left = get<OptionButton>("row", 0);
-    auto* leftOther = get<OptionButton>("other", 0);
-    QSignalSpy otherClicks(leftOther, &OptionButton::Click);
-    left->setFocus();
-    QTest::keyClick(left, Qt::Key_Down);
-    QVERIFY(leftOther->value());
-    QVERIFY(!left->value());
-    QCOMPARE(otherClicks.count(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const QStringList left{"row(0)", "other(0)"};
+    const QStringList all = left + QStringList{"row(3)", "other(1)"};
+    QStringList clicked;
+    for (const QString& name : all) {
+        auto* b = m_window->findChild<OptionButton*>(name);
+        QVERIFY(b);
+        connect(b, &OptionButton::Click, this, [&clicked, name] { clicked.append(name); });
+    }
+    for (const QString& name : left)
+        m_window->findChild<OptionButton*>(name)->setValue(name == selected);
+    auto* focused = m_window->findChild<OptionButton*>(focus);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key));
+
+    QCOMPARE(clicked, clicks);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    for (const QString& name : left)
+        QCOMPARE(m_window->findChild<OptionButton*>(name)->value(), name == selectedAfter);
     QVERIFY(get<OptionButton>("row", 3)->value());
+    QVERIFY(!get<OptionButton>("other", 1)->value());
 }
 
 void TestModel::arrayHandlerReceivesTheElementIndex()
@@ -425,6 +485,70 @@ void TestModel::spaceClicksTheFocusedPushButton()
     plain->setFocus();
     QTest::keyClick(plain, Qt::Key_Space);
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestModel::defaultFrameShowsWhatEnterPresses_data()
+{
+    QTest::addColumn<QStringList>("focus"); // given in turn
+    QTest::addColumn<bool>("away");         // then another window takes the keyboard
+    QTest::addColumn<QString>("framed");
+
+    QTest::newRow("an option button has the focus") << QStringList{"row(0)"} << false << "Go";
+    QTest::newRow("the default button has the focus") << QStringList{"Go"} << false << "Go";
+    QTest::newRow("another push button has the focus") << QStringList{"Plain"} << false << "Plain";
+    QTest::newRow("from the default button to the other") << QStringList{"Go", "Plain"} << false << "Plain";
+    QTest::newRow("from the other push button back to an option") << QStringList{"Plain", "other(1)"} << false << "Go";
+    QTest::newRow("an option button had the focus, another window has it") << QStringList{"row(0)"} << true << "Go";
+    QTest::newRow("the other push button had the focus, another window has it")
+        << QStringList{"Plain"} << true << "Plain";
+}
+
+// The push button that Enter presses, and that one alone, shows the default frame: the one
+// with the focus, else the default button. The frame stays while another window has the
+// keyboard (a message box over this one).
+void TestModel::defaultFrameShowsWhatEnterPresses()
+{
+    QFETCH(QStringList, focus);
+    QFETCH(bool, away);
+    QFETCH(QString, framed);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    for (const QString& name : focus) {
+        auto* w = m_window->findChild<QWidget*>(name);
+        QVERIFY(w);
+        w->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w);
+    }
+    std::unique_ptr<Window> other;
+    if (away) {
+        other = std::make_unique<Window>(sample());
+        other->move(m_window->geometry().bottomRight());
+        other->show();
+        QApplication::setActiveWindow(other.get());
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+        QVERIFY(!m_window->isActiveWindow());
+    }
+
+    auto* go = get<PushButton>("Go");
+    auto* plain = get<PushButton>("Plain");
+    for (PushButton* b : {go, plain}) {
+        const bool expected = b->objectName() == framed;
+        QCOMPARE(b->isDefault(), expected);
+        // As drawn: the style's dark frame on the button's outer edge, or the bevel's light one.
+        const QRgb corner = b->grab().toImage().pixel(0, 0);
+        const QRgb dark = b->palette().color(QPalette::Shadow).rgb();
+        QVERIFY2((corner == dark) == expected,
+                 qPrintable(QStringLiteral("%1: corner %2").arg(b->objectName(), QColor(corner).name())));
+    }
+
+    if (away)
+        return;
+    QSignalSpy goClicks(go, &QPushButton::clicked);
+    QSignalSpy plainClicks(plain, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(goClicks.count(), framed == QLatin1String("Go") ? 1 : 0);
+    QCOMPARE(plainClicks.count(), framed == QLatin1String("Plain") ? 1 : 0);
 }
 
 void TestModel::timersFollowTheirDefinition()

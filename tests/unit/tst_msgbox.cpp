@@ -1,3 +1,4 @@
+#include "box_buttons.h"
 #include "fixture.h"
 #include "scripted_msgbox.h"
 
@@ -7,9 +8,11 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 class TestMsgBox : public QObject
@@ -22,6 +25,8 @@ private slots:
     void realBoxReturnsTheButtonCode();
     void onlyYesOrNoAnswersAYesNoBox_data();
     void onlyYesOrNoAnswersAYesNoBox();
+    void lettersAnswerAYesNoBox_data();
+    void lettersAnswerAYesNoBox();
     void carriageReturnStartsANewLine();
     void emptyTitleShowsNoText();
     void scriptedBackEndTakesEveryCall();
@@ -33,10 +38,11 @@ void TestMsgBox::realBoxFollowsTheStyle_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("0: O.K, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{"OK"};
-    QTest::newRow("36: Yes and No, question") << 36 << int(QMessageBox::Question) << QStringList{"Oui", "Non"};
-    QTest::newRow("48: O.K, exclamation") << 48 << int(QMessageBox::Warning) << QStringList{"OK"};
-    QTest::newRow("64: O.K, information") << 64 << int(QMessageBox::Information) << QStringList{"OK"};
+    QTest::newRow("0: O.K, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{texts::ok.text};
+    QTest::newRow("36: Yes and No, question")
+        << 36 << int(QMessageBox::Question) << QStringList{texts::oui.text, texts::non.text};
+    QTest::newRow("48: O.K, exclamation") << 48 << int(QMessageBox::Warning) << QStringList{texts::ok.text};
+    QTest::newRow("64: O.K, information") << 64 << int(QMessageBox::Information) << QStringList{texts::ok.text};
 }
 
 void TestMsgBox::realBoxFollowsTheStyle()
@@ -56,7 +62,7 @@ void TestMsgBox::realBoxFollowsTheStyle()
     QCOMPARE(box.text(), QStringLiteral("Texte"));
     QCOMPARE(box.textFormat(), Qt::PlainText);
     QVERIFY(box.defaultButton());
-    QCOMPARE(box.defaultButton()->text(), style == 36 ? QStringLiteral("Oui") : QStringLiteral("OK"));
+    QCOMPARE(box.defaultButton()->text(), QString::fromUtf8(style == 36 ? texts::oui.text : texts::ok.text));
 }
 
 void TestMsgBox::realBoxReturnsTheButtonCode_data()
@@ -64,10 +70,10 @@ void TestMsgBox::realBoxReturnsTheButtonCode_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("press");
     QTest::addColumn<int>("code");
-    QTest::newRow("O.K") << 0 << "OK" << 1;
-    QTest::newRow("O.K of an exclamation box") << 48 << "OK" << 1;
-    QTest::newRow("Yes") << 36 << "Oui" << 6;
-    QTest::newRow("No") << 36 << "Non" << 7;
+    QTest::newRow("O.K") << 0 << texts::ok.text << 1;
+    QTest::newRow("O.K of an exclamation box") << 48 << texts::ok.text << 1;
+    QTest::newRow("Yes") << 36 << texts::oui.text << 6;
+    QTest::newRow("No") << 36 << texts::non.text << 7;
     QTest::newRow("Escape on an O.K box") << 64 << "Escape" << 1;
     QTest::newRow("close request on an O.K box") << 0 << "Close" << 1;
     QTest::newRow("close request on an exclamation box") << 48 << "Close" << 1;
@@ -82,6 +88,41 @@ void requestClose(QWidget* box)
     QCoreApplication::sendEvent(box->windowHandle(), &request);
 }
 
+void clickButton(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == text) {
+            b->click();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("the box has no button \"%1\"").arg(text)));
+}
+
+// Runs the real back end; once the box is up and has the keyboard, `act` does what the user
+// does to it. The code the box answers, or 0 when no box came up. A box that is still open
+// after `act` fails the test and is shut, so that the test ends rather than wait for ever.
+int runBox(const QString& prompt, int style, const QString& title, const std::function<void(QMessageBox*)>& act)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&shown, &act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no message box is up");
+        shown = true;
+        const auto shut = qScopeGuard([box] {
+            if (box->isVisible())
+                box->done(0);
+        });
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        act(box);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(!box->isVisible(), "the box is still open");
+    });
+    const app::Integer code = app::MsgBox(nullptr, prompt, style, title);
+    return shown ? int(code) : 0;
+}
+
 } // namespace
 
 void TestMsgBox::realBoxReturnsTheButtonCode()
@@ -89,24 +130,16 @@ void TestMsgBox::realBoxReturnsTheButtonCode()
     QFETCH(int, style);
     QFETCH(QString, press);
     QFETCH(int, code);
-    // The real back end runs: press the button once the box is up.
-    QTimer::singleShot(0, [press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        if (press == QLatin1String("Escape")) {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
-        if (press == QLatin1String("Close")) {
-            requestClose(box);
-            return;
-        }
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == press)
-                b->click();
-        }
-    });
-    QCOMPARE(int(app::MsgBox(nullptr, QStringLiteral("Question ?"), style, QStringLiteral("Titre"))), code);
+    const int answered =
+        runBox(QStringLiteral("Question ?"), style, QStringLiteral("Titre"), [press](QMessageBox* box) {
+            if (press == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (press == QLatin1String("Close"))
+                requestClose(box);
+            else
+                clickButton(box, press);
+        });
+    QCOMPARE(answered, code);
 }
 
 void TestMsgBox::onlyYesOrNoAnswersAYesNoBox_data()
@@ -114,12 +147,9 @@ void TestMsgBox::onlyYesOrNoAnswersAYesNoBox_data()
     QTest::addColumn<QString>("attempt");
     QTest::addColumn<QString>("press");
     QTest::addColumn<int>("code");
-    QTest::newRow("Escape, then Yes") << "Escape"
-                                      << "Oui" << 6;
-    QTest::newRow("close request, then Yes") << "Close"
-                                             << "Oui" << 6;
-    QTest::newRow("Escape, then No") << "Escape"
-                                     << "Non" << 7;
+    QTest::newRow("Escape, then Yes") << "Escape" << texts::oui.text << 6;
+    QTest::newRow("close request, then Yes") << "Close" << texts::oui.text << 6;
+    QTest::newRow("Escape, then No") << "Escape" << texts::non.text << 7;
 }
 
 void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
@@ -127,24 +157,57 @@ void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
     QFETCH(QString, attempt);
     QFETCH(QString, press);
     QFETCH(int, code);
-    QTimer::singleShot(0, [attempt, press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        if (attempt == QLatin1String("Escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            requestClose(box);
-        QCoreApplication::processEvents();
-        // Still up, and unanswered.
-        QVERIFY(box->isVisible());
-        QCOMPARE(box->clickedButton(), nullptr);
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == press)
-                b->click();
-        }
-    });
-    QCOMPARE(int(app::MsgBox(nullptr, QStringLiteral("HUM ! HUM !"), 36, QStringLiteral("HUM ! HUM !"))), code);
+    const int answered =
+        runBox(QStringLiteral("HUM ! HUM !"), 36, QStringLiteral("HUM ! HUM !"), [attempt, press](QMessageBox* box) {
+            if (attempt == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                requestClose(box);
+            QCoreApplication::processEvents();
+            // Still up, and unanswered.
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->clickedButton(), nullptr);
+            clickButton(box, press);
+        });
+    QCOMPARE(answered, code);
+}
+
+void TestMsgBox::lettersAnswerAYesNoBox_data()
+{
+    QTest::addColumn<QKeySequence>("keys"); // pressed in turn, each on the control with the focus
+    QTest::addColumn<int>("code");
+
+    const QKeyCombination o(texts::oui.letter);
+    const QKeyCombination n(texts::non.letter);
+    const QKeyCombination tab(Qt::Key_Tab);
+    QTest::newRow("O") << QKeySequence(o) << texts::oui.code;
+    QTest::newRow("N") << QKeySequence(n) << texts::non.code;
+    QTest::newRow("Alt+O") << QKeySequence(Qt::AltModifier | o.key()) << texts::oui.code;
+    QTest::newRow("Alt+N") << QKeySequence(Qt::AltModifier | n.key()) << texts::non.code;
+    QTest::newRow("O with the focus on Non") << QKeySequence(tab, o) << texts::oui.code;
+    QTest::newRow("Alt+N with the focus on Non") << QKeySequence(tab, Qt::AltModifier | n.key()) << texts::non.code;
+    QTest::newRow("Y is no answer, then N") << QKeySequence(QKeyCombination(Qt::Key_Y), n) << texts::non.code;
+    QTest::newRow("Escape is no answer, then O") << QKeySequence(QKeyCombination(Qt::Key_Escape), o) << texts::oui.code;
+}
+
+// The letter underlined on a button presses it, as a click does; no other key answers.
+void TestMsgBox::lettersAnswerAYesNoBox()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, code);
+    const int answered =
+        runBox(QStringLiteral("N'êtes vous pas un peu prétentieux ?"), 36, QStringLiteral("HUM ! HUM !"),
+               [keys](QMessageBox* box) {
+                   for (int i = 0; i < keys.count(); ++i) {
+                       // Each key before the last leaves the box up, unanswered.
+                       QVERIFY2(box->isVisible() && !box->clickedButton(), qPrintable(keys.toString()));
+                       QWidget* focus = QApplication::focusWidget();
+                       QVERIFY(focus && focus->window() == box);
+                       QTest::keyClick(focus, keys[i].key(), keys[i].keyboardModifiers());
+                       QCoreApplication::processEvents();
+                   }
+               });
+    QCOMPARE(answered, code);
 }
 
 void TestMsgBox::carriageReturnStartsANewLine()

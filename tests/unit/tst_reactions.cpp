@@ -20,6 +20,8 @@ private slots:
     void everyPickReacts();
     void carriedOverRunsNone();
     void keyboardPicks();
+    void arrowFromAnUnselectedButtonPicks_data();
+    void arrowFromAnUnselectedButtonPicks();
 };
 
 namespace {
@@ -290,6 +292,86 @@ void TestReactions::keyboardPicks()
     QCOMPARE(boxes->calls[1].prompt, bienPrétentieuxPrompt);
     QCOMPARE(driver::selectedRow(taille, false), 4);
     QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::vbYes);
+}
+
+void TestReactions::arrowFromAnUnselectedButtonPicks_data()
+{
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherché");
+    // The button with the focus, not selected (the last question comes with none selected),
+    // and the arrow key pressed there.
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached"); // the button the key moves to, as "name(element)"
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("titles");
+    // Selected row of the own and of the partner frame afterwards.
+    QTest::addColumn<int>("own");
+    QTest::addColumn<int>("partner");
+
+    const QList<int> none;
+    const QList<int> yes = {app::vbYes};
+    const QList<int> no = {app::vbNo};
+    const int down = Qt::Key_Down;
+    const int up = Qt::Key_Up;
+
+    QTest::newRow("own 4 down to 5, man seeking a woman, Yes")
+        << "h"
+        << "f"
+        << "grand" << 0 << down << "Trèsgrand(0)" << yes << QStringList{humTitle} << 4 << 0;
+    QTest::newRow("own 4 down to 5, man seeking a man, No")
+        << "h"
+        << "h"
+        << "grand" << 0 << down << "Trèsgrand(0)" << no << QStringList{humTitle} << 5 << 0;
+    QTest::newRow("own 6 up to 5, woman seeking a man")
+        << "f"
+        << "h"
+        << "immense" << 0 << up << "Trèsgrand(0)" << none << QStringList{photoTitle} << 5 << 0;
+    QTest::newRow("own 5 down to 6, man seeking a woman, No")
+        << "h"
+        << "f"
+        << "Trèsgrand" << 0 << down << "immense(0)" << no << QStringList{humTitle, incréduleTitle} << 6 << 0;
+    QTest::newRow("partner 5 down to 6, man seeking a man")
+        << "h"
+        << "h"
+        << "Trèsgrand" << 5 << down << "immense(6)" << none << QStringList{rareTitle} << 0 << 6;
+    QTest::newRow("partner 4 down to 5, woman seeking a woman")
+        << "f"
+        << "f"
+        << "grand" << 4 << down << "Trèsgrand(5)" << none << QStringList{} << 0 << 5;
+}
+
+// An arrow key from a button that is not selected selects the next one, and that is a pick:
+// its reaction runs.
+void TestReactions::arrowFromAnUnselectedButtonPicks()
+{
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherché);
+    QFETCH(QString, array);
+    QFETCH(int, element);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, titles);
+    QFETCH(int, own);
+    QFETCH(int, partner);
+    TailleForm* taille = lastQuestion(*run, *boxes, sexe, sexerecherché);
+    QVERIFY(QTest::qWaitForWindowActive(taille));
+    QCOMPARE(driver::selectedRow(taille, false), 0);
+    QCOMPARE(driver::selectedRow(taille, true), 0);
+    for (int code : answers)
+        boxes->answer(app::Integer(code));
+    ui::OptionButton* from = button(taille, array, element);
+    from->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), from);
+
+    QTest::keyClick(from, Qt::Key(key));
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+    QCOMPARE(boxes->titles(), titles);
+    QCOMPARE(driver::selectedRow(taille, false), own);
+    QCOMPARE(driver::selectedRow(taille, true), partner);
 }
 
 TENDRELIA_TEST_MAIN(TestReactions)
