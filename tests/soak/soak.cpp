@@ -448,7 +448,7 @@ app::Integer Session::ask(QWidget* owner, const QString& prompt, int style, cons
     if (owner != from)
         fail(QStringLiteral("the box \"%1\" belongs to %2").arg(title, describe(owner)));
     app::Integer code = app::vbOK;
-    if ((style & 7) == 4)
+    if (app::decodeStyle(style).yesNo)
         code = m_dice.percent(50) ? app::vbYes : app::vbNo;
     note(QStringLiteral("  box \"%1\" (style %2, \"%3\"): %4")
              .arg(title)

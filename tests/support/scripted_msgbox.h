@@ -29,7 +29,7 @@ public:
     {
         calls.append({owner, prompt, style, title});
         if (m_answers.empty())
-            return (style & 7) == 4 ? app::vbYes : app::vbOK;
+            return app::decodeStyle(style).firstButton();
         const app::Integer code = m_answers.front();
         m_answers.pop_front();
         return code;
