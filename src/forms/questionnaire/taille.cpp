@@ -29,7 +29,7 @@ static_assert(std::tuple_size_v<decltype(questions::Question::rows)> == TailleFo
 
 } // namespace
 
-TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
+TailleForm::TailleForm(app::Run& run) : Form(run)
 {
     // Grown to a man's heading of the last question, the own heading reaches under the empty
     // lower edge of the title: it lies above the title there, so that none of its letters is cut.
@@ -42,12 +42,12 @@ TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
 
 ui::OptionButton* TailleForm::own(int row) const
 {
-    return qobject_cast<ui::OptionButton*>(find(QString::fromUtf8(rows.at(row - 1)), 0));
+    return (this->*rows.at(row - 1))(0);
 }
 
 ui::OptionButton* TailleForm::partner(int row) const
 {
-    return qobject_cast<ui::OptionButton*>(find(QString::fromUtf8(rows.at(row - 1)), row));
+    return (this->*rows.at(row - 1))(row);
 }
 
 void TailleForm::startQuestionnaire()
