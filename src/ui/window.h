@@ -125,7 +125,8 @@ public:
     Control* control(const QString& name) const
     {
         auto* c = qobject_cast<Control*>(find(name));
-        Q_ASSERT_X(c, "ui::Window::control", qPrintable(name));
+        if (!c)
+            qFatal("window %s has no control %s of that kind", qPrintable(m_name), qPrintable(name));
         return c;
     }
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-// The window's controls, in creation order; its definition gives each one its row. The six
-// option-button arrays each have element 0 in the own frame and one element in the partner frame.
+// The window's controls, in creation order; its definition gives each one its row (two for
+// each option-button array).
 struct TailleControls
 {
     ui::Frame* Frame2;
