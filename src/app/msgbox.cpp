@@ -36,25 +36,33 @@ void setMsgBoxBackend(MsgBoxBackend* backend)
     g_backend = backend;
 }
 
+MsgBoxStyle decodeStyle(int style)
+{
+    // The buttons are the low four bits of a style, the icon the next three.
+    MsgBoxStyle decoded{(style & 0xF) == vbYesNo, QMessageBox::NoIcon};
+    switch (style & 0x70) {
+    case vbQuestion:
+        decoded.icon = QMessageBox::Question;
+        break;
+    case vbExclamation:
+        decoded.icon = QMessageBox::Warning;
+        break;
+    case vbInformation:
+        decoded.icon = QMessageBox::Information;
+        break;
+    default:
+        break;
+    }
+    return decoded;
+}
+
 MessageBox::MessageBox(const QString& prompt, int style, const QString& title, QWidget* owner)
-    : QMessageBox(owner), m_yesNo((style & 0x7) == 4)
+    : QMessageBox(owner), m_yesNo(decodeStyle(style).yesNo)
 {
     setTextFormat(Qt::PlainText);
     setText(ui::displayed(prompt));
     setWindowTitle(ui::titleBar(title));
-    switch (style & 0x70) {
-    case 32:
-        setIcon(QMessageBox::Question);
-        break;
-    case 48:
-        setIcon(QMessageBox::Warning);
-        break;
-    case 64:
-        setIcon(QMessageBox::Information);
-        break;
-    default:
-        setIcon(QMessageBox::NoIcon);
-    }
+    setIcon(decodeStyle(style).icon);
     // The program speaks French whatever the machine's locale. Each answer has its letter,
     // underlined: O or N answers the box, with or without Alt.
     if (m_yesNo) {

@@ -9,14 +9,35 @@ class QWidget;
 
 /*
  * Every message box of the program goes through MsgBox: the window whose handler asks, then
- * prompt, style number and title in; the code of the button pressed out. Style = buttons
- * (0 O.K, 4 Yes and No) + icon (0 none, 32 question, 48 exclamation, 64 information).
+ * prompt, style number and title in; the code of the button pressed out. A style is its
+ * buttons plus its icon: vbYesNo + vbQuestion.
  */
 namespace app {
 
+// Buttons.
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbYesNo = 4;
+// Icons.
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+
+// Answers: the button pressed.
 inline constexpr Integer vbOK = 1;
 inline constexpr Integer vbYes = 6;
 inline constexpr Integer vbNo = 7;
+
+// What a style asks for. Every box, real or scripted, reads its style through decodeStyle.
+struct MsgBoxStyle
+{
+    bool yesNo;             // Yes and No; otherwise the one O.K button
+    QMessageBox::Icon icon; // none, Question, Warning (the exclamation mark) or Information
+
+    // The box's first button, which also takes Enter.
+    Integer firstButton() const { return yesNo ? vbYes : vbOK; }
+};
+
+MsgBoxStyle decodeStyle(int style);
 
 // The box is modal over owner and centred over it: the window the user acted on, even while
 // another one is still on screen during a hand-over.

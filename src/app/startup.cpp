@@ -27,6 +27,7 @@ void prepareApplication()
 
 void start(Run& run)
 {
+    Run::checkDefinitions();
     run.show(run.create<AccueilForm>());
 }
 

@@ -11,7 +11,8 @@ void identifyApplication();
 // names, and a program that ends only where it is meant to.
 void prepareApplication();
 
-// Start of the program: the welcome window, created and shown, and nothing else.
+// Start of the program: every window's definition checked, then the welcome window created
+// and shown, and nothing else.
 void start(Run& run);
 
 } // namespace app

@@ -8,9 +8,32 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace app {
 
-Run::Run() = default;
+namespace {
+
+template <typename Windows, std::size_t... slot>
+constexpr bool inOrderOfId(std::index_sequence<slot...>)
+{
+    return ((std::tuple_element_t<slot, Windows>::element_type::id == static_cast<Id>(slot)) && ...);
+}
+
+} // namespace
+
+Run::Run()
+{
+    static_assert(inOrderOfId<Windows>(std::make_index_sequence<windowCount>()),
+                  "Run's windows are listed in the order of Id");
+}
+
+void Run::checkDefinitions()
+{
+    []<typename... Form>(const std::tuple<std::unique_ptr<Form>...>*) {
+        (static_cast<void>(Form::definition()), ...);
+    }(static_cast<const Windows*>(nullptr));
+}
 
 Run::~Run()
 {

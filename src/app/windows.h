@@ -17,7 +17,7 @@ class FINForm;
 
 namespace app {
 
-// The five windows of a run, in the order a run creates them.
+// The five windows of a run, in the order a run creates them. Each form names its own Id.
 enum class Id { accueil, Taille, Résultats, Fiche, FIN };
 inline constexpr int windowCount = static_cast<int>(Id::FIN) + 1;
 
@@ -55,6 +55,10 @@ public:
     FicheForm* Fiche() const { return std::get<std::unique_ptr<FicheForm>>(m_windows).get(); }
     FINForm* FIN() const { return std::get<std::unique_ptr<FINForm>>(m_windows).get(); }
 
+    // Every window's definition, checked before the first window is made: a fault in any of
+    // them stops the program at its start, with a line naming the window and the control.
+    static void checkDefinitions();
+
     ui::Window* window(Id id) const;
     // Every window in run order, nullptr for those not created yet.
     std::array<ui::Window*, windowCount> windows() const;
@@ -71,11 +75,11 @@ private:
     void adopt(ui::Window& w);
     void notify(Operation op, const QString& window);
 
-    // In the order of Id.
-    std::tuple<std::unique_ptr<AccueilForm>, std::unique_ptr<TailleForm>, std::unique_ptr<RésultatsForm>,
-               std::unique_ptr<FicheForm>, std::unique_ptr<FINForm>>
-        m_windows;
-    static_assert(std::tuple_size_v<decltype(m_windows)> == windowCount);
+    // In the order of Id, which the constructor checks against each form's own id.
+    using Windows = std::tuple<std::unique_ptr<AccueilForm>, std::unique_ptr<TailleForm>,
+                               std::unique_ptr<RésultatsForm>, std::unique_ptr<FicheForm>, std::unique_ptr<FINForm>>;
+    static_assert(std::tuple_size_v<Windows> == windowCount);
+    Windows m_windows;
     bool m_ended = false;
 };
 

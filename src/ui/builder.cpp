@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -89,10 +91,56 @@ QObject* create(Window& target, QWidget* parent, const ControlDef& c)
     return widget;
 }
 
+QString label(const ControlDef& c)
+{
+    const QString name = QString::fromUtf8(c.name);
+    return c.other.element < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(c.other.element);
+}
+
+// The frame of that name listed before the control at row `before`.
+bool frameBefore(const WindowDef& d, const char* name, std::size_t before)
+{
+    for (std::size_t i = 0; i < before && i < d.controls.size(); ++i) {
+        const ControlDef& c = d.controls[i];
+        if (c.kind == Kind::Frame && c.other.element < 0 && qstrcmp(c.name, name) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QString problem(const WindowDef& d)
+{
+    for (std::size_t i = 0; i < d.controls.size(); ++i) {
+        const ControlDef& c = d.controls[i];
+        QString what;
+        const auto same = [&c](const ControlDef& e) {
+            return qstrcmp(e.name, c.name) == 0 && e.other.element == c.other.element;
+        };
+        if (std::any_of(d.controls.begin(), d.controls.begin() + static_cast<std::ptrdiff_t>(i), same))
+            what = QStringLiteral("a control listed before it has its name");
+        else if (c.container && !frameBefore(d, c.container, i))
+            what =
+                QStringLiteral("it lies in %1, which is no frame listed before it").arg(QString::fromUtf8(c.container));
+        else if (c.other.heads && !frameBefore(d, c.other.heads, d.controls.size()))
+            what = QStringLiteral("it heads %1, which is no frame of the window").arg(QString::fromUtf8(c.other.heads));
+        else if (c.member.bind && c.member.kind != c.kind)
+            what = QStringLiteral("its member holds another kind of control");
+        else if (c.member.bind && c.member.array != (c.other.element >= 0))
+            what = c.member.array ? QStringLiteral("its member is a control array, and it has no element index")
+                                  : QStringLiteral("it has an element index, and its member is no control array");
+        if (!what.isEmpty())
+            return QStringLiteral("window %1, control %2: %3").arg(QString::fromUtf8(d.name), label(c), what);
+    }
+    return {};
+}
 
 void build(Window& target, const WindowDef& d)
 {
+    if (const QString p = problem(d); !p.isEmpty())
+        qFatal("%s", qPrintable(p));
+
     target.setObjectName(QString::fromUtf8(d.name));
     target.setWindowFlags(windowFlags(d));
     target.setWindowTitle(titleBar(d.caption));
@@ -105,11 +153,8 @@ void build(Window& target, const WindowDef& d)
         QWidget* parent = &target;
         if (c.container)
             parent = qobject_cast<QWidget*>(target.find(QString::fromUtf8(c.container)));
-        Q_ASSERT_X(parent, "ui::build", c.name);
         QObject* object = create(target, parent, c);
-        object->setObjectName(c.other.element < 0
-                                  ? QString::fromUtf8(c.name)
-                                  : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name)).arg(c.other.element));
+        object->setObjectName(label(c));
         if (auto* w = qobject_cast<QWidget*>(object)) {
             // The layouts stack each control under the ones listed before it: where two
             // rectangles overlap, the earlier control is the one seen (and hit by the mouse).
@@ -123,7 +168,6 @@ void build(Window& target, const WindowDef& d)
     for (const ControlDef& c : d.controls) {
         if (c.kind == Kind::Label && c.other.heads) {
             auto* frame = qobject_cast<QWidget*>(target.find(QString::fromUtf8(c.other.heads)));
-            Q_ASSERT_X(frame, "ui::build", c.other.heads);
             qobject_cast<Label*>(target.find(QString::fromUtf8(c.name)))->setHeads(frame);
         }
     }

@@ -2,8 +2,13 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <typeinfo>
+#include <utility>
 #include <vector>
+
+class QObject;
 
 /*
  * Window and control definitions: plain data, in twips, written by each form as a table
@@ -55,9 +60,40 @@ struct Settings
 
 inline constexpr const char* window = nullptr; // container: the window's client area
 
+// The member of a form's class that holds a control: a pointer to it, or the control array
+// its element joins. A row names it through UI_CONTROL (window.h), so that a control the
+// class does not declare cannot be listed, and the control takes the member's own name.
+struct Member
+{
+    Kind kind = Kind::Label; // the kind of control the member holds
+    bool array = false;
+    const std::type_info* owner = nullptr; // the class that declares the member
+    std::size_t size = 0;
+    // Where the member lies in an object of its class, and how a control is stored there.
+    void* (*locate)(void* object) = nullptr;
+    void (*bind)(void* object, QObject* control, int element) = nullptr;
+};
+
+// A control's name, and the member that holds it when a form's class does.
+struct Named
+{
+    Named(const char* name) : name(name) {}
+    Named(const char* name, Member member) : name(name), member(member) {}
+
+    const char* name;
+    Member member = {};
+};
+
 struct ControlDef
 {
+    ControlDef(Named control, Kind kind, const char* container, QString caption, int left, int top, int width,
+               int height, int tabIndex, Settings other = {})
+        : name(control.name), member(control.member), kind(kind), container(container), caption(std::move(caption)),
+          left(left), top(top), width(width), height(height), tabIndex(tabIndex), other(other)
+    {}
+
     const char* name;
+    Member member;
     Kind kind;
     const char* container;
     QString caption;
@@ -70,9 +106,9 @@ struct ControlDef
 };
 
 // A timer has no rectangle, caption or tab index: a shorter row for it.
-inline ControlDef timer(const char* name, int interval, bool enabled)
+inline ControlDef timer(Named control, int interval, bool enabled)
 {
-    return {name, Kind::Timer, window, {}, 0, 0, 0, 0, -1, {.interval = interval, .enabled = enabled}};
+    return {control, Kind::Timer, window, {}, 0, 0, 0, 0, -1, {.interval = interval, .enabled = enabled}};
 }
 
 struct Rect

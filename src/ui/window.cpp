@@ -31,8 +31,8 @@ QObject* Window::find(const QString& name, int element) const
 
 void Window::add(const ControlDef& definition, QObject* object)
 {
-    m_entries.push_back(
-        {QString::fromUtf8(definition.name), definition.other.element, definition.kind, definition.tabIndex, object});
+    m_entries.push_back({QString::fromUtf8(definition.name), definition.other.element, definition.kind,
+                         definition.tabIndex, object, definition.member});
     if (definition.other.isDefault)
         m_defaultButton = qobject_cast<PushButton*>(object);
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace ui {
@@ -23,6 +25,76 @@ public:
 private:
     std::map<int, Control*> m_elements;
 };
+
+template <typename Control>
+constexpr Kind kindOf()
+{
+    if constexpr (std::is_same_v<Control, Label>)
+        return Kind::Label;
+    else if constexpr (std::is_same_v<Control, Frame>)
+        return Kind::Frame;
+    else if constexpr (std::is_same_v<Control, PushButton>)
+        return Kind::PushButton;
+    else if constexpr (std::is_same_v<Control, OptionButton>)
+        return Kind::OptionButton;
+    else if constexpr (std::is_same_v<Control, Timer>)
+        return Kind::Timer;
+    else {
+        static_assert(std::is_same_v<Control, PictureBox>, "a member holds a control of the model");
+        return Kind::PictureBox;
+    }
+}
+
+template <typename Pointer>
+struct MemberTraits;
+
+template <typename Class, typename Held>
+struct MemberTraits<Held * Class::*>
+{
+    using Owner = Class;
+    using Control = Held;
+    static constexpr bool array = false;
+};
+
+template <typename Class, typename Held>
+struct MemberTraits<ControlArray<Held> Class::*>
+{
+    using Owner = Class;
+    using Control = Held;
+    static constexpr bool array = true;
+};
+
+// The Member that a row names (definition.h), from the pointer to that member.
+template <auto pointer>
+Member memberOf()
+{
+    using Traits = MemberTraits<decltype(pointer)>;
+    using Owner = typename Traits::Owner;
+    using Control = typename Traits::Control;
+    Member m;
+    m.kind = kindOf<Control>();
+    m.array = Traits::array;
+    m.owner = &typeid(Owner);
+    m.size = sizeof(static_cast<Owner*>(nullptr)->*pointer);
+    m.locate = [](void* object) -> void* { return &(static_cast<Owner*>(object)->*pointer); };
+    m.bind = [](void* object, QObject* control, int element) {
+        auto& held = static_cast<Owner*>(object)->*pointer;
+        if constexpr (Traits::array)
+            held.add(element, static_cast<Control*>(control));
+        else
+            held = static_cast<Control*>(control);
+    };
+    return m;
+}
+
+} // namespace ui
+
+// A row's control, by the member of Self (the form's class of controls, named by an alias where
+// the rows are written) that holds it. The control takes the member's name, so the name is
+// written once, and a row naming a member that Self lacks does not compile.
+#define UI_CONTROL(member) ::ui::Named(#member, ::ui::memberOf<&Self::member>())
+
+namespace ui {
 
 /*
  * A top-level window built from its definition. It owns what every window of the program
@@ -42,6 +114,7 @@ public:
         Kind kind;
         int tabIndex;
         QObject* object;
+        Member member; // where the form's class keeps it, if it does
     };
 
     QString name() const { return m_name; }
@@ -53,7 +126,8 @@ public:
     Control* control(const QString& name) const
     {
         auto* c = qobject_cast<Control*>(find(name));
-        Q_ASSERT_X(c, "ui::Window::control", qPrintable(name));
+        if (!c)
+            qFatal("window %s has no control %s of that kind", qPrintable(m_name), qPrintable(name));
         return c;
     }
 

@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "forms/questionnaire/taille.h"
+#include "layouts.h"
 
 #include <QDir>
 
@@ -54,11 +54,9 @@ QString screenshotsDirectory()
 std::vector<Control> questionnaireOptions()
 {
     std::vector<Control> options;
-    int row = 0;
-    for (const char* name : TailleForm::rows) {
-        ++row;
-        options.push_back({QString::fromUtf8(name), 0});
-        options.push_back({QString::fromUtf8(name), row});
+    for (const layouts::Control& c : layouts::taille.controls) {
+        if (c.kind == ui::Kind::OptionButton)
+            options.push_back({QString::fromUtf8(c.name), c.other.element});
     }
     return options;
 }

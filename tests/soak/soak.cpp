@@ -15,6 +15,7 @@
  */
 
 #include "driver.h"
+#include "scripted_msgbox.h"
 
 #include "app/msgbox.h"
 #include "app/startup.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -432,13 +434,9 @@ app::Integer Session::ask(QWidget* owner, const QString& prompt, int style, cons
     m_box = title.isEmpty() ? QStringLiteral("(untitled)") : title;
     check(QStringLiteral("when the box \"%1\" opens").arg(title));
     m_box.clear();
-    // The program's nine boxes, by title and style; each opens from the window it belongs to.
-    static const QList<QPair<QString, int>> boxes = {
-        {"Fiche Incomplète", 0}, {"Fiche incomplète", 0}, {"", 0},
-        {"Je veux voir !", 64},  {"HUM ! HUM !", 36},     {"ATTENTION !", 48},
-        {"C'est vrai?", 64},     {"PHOTO EXIGEE !", 48},
-    };
-    if (!boxes.contains(qMakePair(title, style)))
+    // One of the program's boxes, by title and style; each opens from the window it belongs to.
+    const auto known = [&](const ExpectedBox& b) { return title == QString::fromUtf8(b.title) && style == b.style; };
+    if (std::none_of(std::begin(programBoxes), std::end(programBoxes), known))
         fail(QStringLiteral("a message box the program does not have: \"%1\", style %2").arg(title).arg(style));
     const ui::Window* from =
         title.startsWith(QLatin1String("Fiche")) ? window(app::Id::accueil) : window(app::Id::Taille);
@@ -448,7 +446,7 @@ app::Integer Session::ask(QWidget* owner, const QString& prompt, int style, cons
     if (owner != from)
         fail(QStringLiteral("the box \"%1\" belongs to %2").arg(title, describe(owner)));
     app::Integer code = app::vbOK;
-    if ((style & 7) == 4)
+    if (app::decodeStyle(style).yesNo)
         code = m_dice.percent(50) ? app::vbYes : app::vbNo;
     note(QStringLiteral("  box \"%1\" (style %2, \"%3\"): %4")
              .arg(title)

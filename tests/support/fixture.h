@@ -23,8 +23,8 @@ protected:
     QStringList log;
     int ends = 0; // how many times the run asked the program to end
 
-private slots:
-    void init()
+protected slots:
+    virtual void init()
     {
         log.clear();
         ends = 0;
@@ -40,7 +40,7 @@ private slots:
         run->endAction = [this] { ++ends; };
     }
 
-    void cleanup()
+    virtual void cleanup()
     {
         run.reset();
         boxes.reset();

@@ -2,7 +2,7 @@
 
 #include "app/windows.h"
 
-FINForm::FINForm(app::Run& run) : ui::Window(finDefinition()), run(run)
+FINForm::FINForm(app::Run& run) : Form(run)
 {
     connect(Command1, &QPushButton::clicked, this, &FINForm::Command1_Click);
 }

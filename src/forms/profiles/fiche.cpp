@@ -12,7 +12,7 @@ const char* const finCaption = "fin";
 
 } // namespace
 
-FicheForm::FicheForm(app::Run& run) : ui::Window(ficheDefinition()), run(run)
+FicheForm::FicheForm(app::Run& run) : Form(run)
 {
     connect(suite, &QPushButton::clicked, this, &FicheForm::suite_Click);
 }

@@ -29,7 +29,7 @@ static_assert(std::tuple_size_v<decltype(questions::Question::rows)> == TailleFo
 
 } // namespace
 
-TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
+TailleForm::TailleForm(app::Run& run) : Form(run)
 {
     // Grown to a man's heading of the last question, the own heading reaches under the empty
     // lower edge of the title: it lies above the title there, so that none of its letters is cut.
@@ -42,12 +42,12 @@ TailleForm::TailleForm(app::Run& run) : ui::Window(tailleDefinition()), run(run)
 
 ui::OptionButton* TailleForm::own(int row) const
 {
-    return qobject_cast<ui::OptionButton*>(find(QString::fromUtf8(rows.at(row - 1)), 0));
+    return (this->*rows.at(row - 1))(0);
 }
 
 ui::OptionButton* TailleForm::partner(int row) const
 {
-    return qobject_cast<ui::OptionButton*>(find(QString::fromUtf8(rows.at(row - 1)), row));
+    return (this->*rows.at(row - 1))(row);
 }
 
 void TailleForm::startQuestionnaire()
@@ -113,7 +113,7 @@ void TailleForm::bouton_suite_Click()
     } else if (titre == questions::question(6).title) {
         if (sexe == QLatin1String("f") && coquetterie == app::vbTrue) {
             coquetterie = app::vbFalse;
-            RéponseTaille = app::MsgBox(this, coquetteriePrompt, 0, QString());
+            RéponseTaille = app::MsgBox(this, coquetteriePrompt, app::vbOKOnly, QString());
         } else {
             applyQuestion(7);
         }
@@ -135,10 +135,10 @@ void TailleForm::Trèsgrand_Click(qint16 Index)
     if (Index != 0)
         return;
     if (run.accueil()->sexe == QLatin1String("f")) {
-        RéponseTaille = app::MsgBox(this, photoPrompt, 64, photoTitle);
+        RéponseTaille = app::MsgBox(this, photoPrompt, app::vbOKOnly + app::vbInformation, photoTitle);
         return;
     }
-    RéponseTaille = app::MsgBox(this, prétentieuxPrompt, 36, humTitle);
+    RéponseTaille = app::MsgBox(this, prétentieuxPrompt, app::vbYesNo + app::vbQuestion, humTitle);
     if (RéponseTaille == app::vbYes)
         grand(0)->setValue(true);
 }
@@ -151,18 +151,18 @@ void TailleForm::immense_Click(qint16 Index)
     if (Titre->caption() != questions::question(7).title)
         return;
     if (Index == 6 && sexerecherché == QLatin1String("h")) {
-        RéponseTaille = app::MsgBox(this, rarePrompt, 48, rareTitle);
+        RéponseTaille = app::MsgBox(this, rarePrompt, app::vbOKOnly + app::vbExclamation, rareTitle);
         return;
     }
     if (sexe == QLatin1String("f")) {
-        RéponseTaille = app::MsgBox(this, bellePhotoPrompt, 64, bellePhotoTitle);
+        RéponseTaille = app::MsgBox(this, bellePhotoPrompt, app::vbOKOnly + app::vbInformation, bellePhotoTitle);
         return;
     }
     if (sexe == QLatin1String("h") && Index == 0) {
-        RéponseTaille = app::MsgBox(this, bienPrétentieuxPrompt, 36, humTitle);
+        RéponseTaille = app::MsgBox(this, bienPrétentieuxPrompt, app::vbYesNo + app::vbQuestion, humTitle);
         if (RéponseTaille == app::vbYes)
             grand(0)->setValue(true);
         else if (RéponseTaille == app::vbNo)
-            RéponseTaille = app::MsgBox(this, incrédulePrompt, 48, incréduleTitle);
+            RéponseTaille = app::MsgBox(this, incrédulePrompt, app::vbOKOnly + app::vbExclamation, incréduleTitle);
     }
 }

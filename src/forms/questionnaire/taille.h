@@ -1,14 +1,28 @@
 #pragma once
 
+#include "app/form.h"
 #include "app/variables.h"
 #include "questions.h"
-#include "ui/window.h"
 
 #include <array>
 
-namespace app {
-class Run;
-}
+// The window's controls, in creation order; its definition gives each one its row (two for
+// each option-button array).
+struct TailleControls
+{
+    ui::Frame* Frame2;
+    ui::ControlArray<ui::OptionButton> nabot;
+    ui::ControlArray<ui::OptionButton> petit;
+    ui::ControlArray<ui::OptionButton> moyen;
+    ui::ControlArray<ui::OptionButton> grand;
+    ui::ControlArray<ui::OptionButton> immense;
+    ui::ControlArray<ui::OptionButton> Trèsgrand;
+    ui::PushButton* bouton_suite;
+    ui::Frame* Frame1;
+    ui::Label* Titre;
+    ui::Label* Label2;
+    ui::Label* Label1;
+};
 
 // The window and its controls as its layout table gives them (taille_definition.cpp).
 ui::WindowDef tailleDefinition();
@@ -18,29 +32,15 @@ ui::WindowDef tailleDefinition();
  * of each array) and the partner frame (Frame1, element = row) show six rows each; the
  * caption of Titre tells which question is on screen.
  */
-class TailleForm : public ui::Window
+class TailleForm : public app::Form<TailleControls, tailleDefinition, app::Id::Taille>
 {
 public:
     explicit TailleForm(app::Run& run);
 
-    app::Run& run; // the run it belongs to: the other windows and the hand-overs
-
-    // The six rows, top to bottom, by the name of their control array.
-    static constexpr std::array<const char*, 6> rows{"nabot", "petit", "moyen", "grand", "Trèsgrand", "immense"};
+    // The six rows, top to bottom, by their control array.
+    static constexpr std::array rows{&TailleControls::nabot, &TailleControls::petit,     &TailleControls::moyen,
+                                     &TailleControls::grand, &TailleControls::Trèsgrand, &TailleControls::immense};
     static constexpr int rowCount = static_cast<int>(rows.size());
-
-    ui::Frame* Frame2 = control<ui::Frame>("Frame2");
-    ui::Frame* Frame1 = control<ui::Frame>("Frame1");
-    ui::ControlArray<ui::OptionButton> nabot = array<ui::OptionButton>(rows[0]);
-    ui::ControlArray<ui::OptionButton> petit = array<ui::OptionButton>(rows[1]);
-    ui::ControlArray<ui::OptionButton> moyen = array<ui::OptionButton>(rows[2]);
-    ui::ControlArray<ui::OptionButton> grand = array<ui::OptionButton>(rows[3]);
-    ui::ControlArray<ui::OptionButton> Trèsgrand = array<ui::OptionButton>(rows[4]);
-    ui::ControlArray<ui::OptionButton> immense = array<ui::OptionButton>(rows[5]);
-    ui::PushButton* bouton_suite = control<ui::PushButton>("bouton_suite");
-    ui::Label* Titre = control<ui::Label>("Titre");
-    ui::Label* Label2 = control<ui::Label>("Label2");
-    ui::Label* Label1 = control<ui::Label>("Label1");
 
     // Row r (1 to 6) of the own frame (element 0) and of the partner frame (element r).
     ui::OptionButton* own(int row) const;

@@ -12,7 +12,7 @@ const char* const résultatsTitle = "RESULTATS";
 
 } // namespace
 
-RésultatsForm::RésultatsForm(app::Run& run) : ui::Window(résultatsDefinition()), run(run)
+RésultatsForm::RésultatsForm(app::Run& run) : Form(run)
 {
     connect(Timer6, &QTimer::timeout, this, &RésultatsForm::Timer6_Timer);
     connect(Timer1, &QTimer::timeout, this, &RésultatsForm::Timer1_Timer);

@@ -1,10 +1,24 @@
 #pragma once
 
-#include "ui/window.h"
+#include "app/form.h"
 
-namespace app {
-class Run;
-}
+// The window's controls, in creation order; its definition gives each one its row.
+struct RésultatsControls
+{
+    ui::Timer* Timer6;
+    ui::PushButton* voir;
+    ui::Timer* Timer5;
+    ui::Timer* Timer4;
+    ui::Timer* Timer3;
+    ui::Timer* Timer2;
+    ui::Timer* Timer1;
+    ui::Label* Label6;
+    ui::Label* Label1;
+    ui::Label* Label5;
+    ui::Label* Label4;
+    ui::Label* Label3;
+    ui::Label* Label2;
+};
 
 // The window and its controls as its layout table gives them (resultats_definition.cpp).
 ui::WindowDef résultatsDefinition();
@@ -13,26 +27,10 @@ ui::WindowDef résultatsDefinition();
  * The mock search: "RECHERCHE EN COURS", then a chain of six timers reveals the verdict one
  * label at a time and at last the push button that leads to the profile cards.
  */
-class RésultatsForm : public ui::Window
+class RésultatsForm : public app::Form<RésultatsControls, résultatsDefinition, app::Id::Résultats>
 {
 public:
     explicit RésultatsForm(app::Run& run);
-
-    app::Run& run; // the run it belongs to: the other windows and the hand-overs
-
-    ui::Timer* Timer6 = control<ui::Timer>("Timer6");
-    ui::PushButton* voir = control<ui::PushButton>("voir");
-    ui::Timer* Timer5 = control<ui::Timer>("Timer5");
-    ui::Timer* Timer4 = control<ui::Timer>("Timer4");
-    ui::Timer* Timer3 = control<ui::Timer>("Timer3");
-    ui::Timer* Timer2 = control<ui::Timer>("Timer2");
-    ui::Timer* Timer1 = control<ui::Timer>("Timer1");
-    ui::Label* Label6 = control<ui::Label>("Label6");
-    ui::Label* Label1 = control<ui::Label>("Label1");
-    ui::Label* Label5 = control<ui::Label>("Label5");
-    ui::Label* Label4 = control<ui::Label>("Label4");
-    ui::Label* Label3 = control<ui::Label>("Label3");
-    ui::Label* Label2 = control<ui::Label>("Label2");
 
     void Timer6_Timer();
     void Timer1_Timer();

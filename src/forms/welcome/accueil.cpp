@@ -16,7 +16,7 @@ const char* const rechercheManquanteTitle = "Fiche incomplète";
 
 } // namespace
 
-AccueilForm::AccueilForm(app::Run& run) : ui::Window(accueilDefinition()), run(run)
+AccueilForm::AccueilForm(app::Run& run) : Form(run)
 {
     connect(Command1, &QPushButton::clicked, this, &AccueilForm::Command1_Click);
 }
@@ -24,11 +24,11 @@ AccueilForm::AccueilForm(app::Run& run) : ui::Window(accueilDefinition()), run(r
 void AccueilForm::Command1_Click()
 {
     if (!Homme->value() && !Femme->value()) {
-        Réponse = app::MsgBox(this, sexeManquantPrompt, 0, sexeManquantTitle);
+        Réponse = app::MsgBox(this, sexeManquantPrompt, app::vbOKOnly, sexeManquantTitle);
         return;
     }
     if (!Homme2->value() && !Femme2->value()) {
-        Réponse = app::MsgBox(this, rechercheManquantePrompt, 0, rechercheManquanteTitle);
+        Réponse = app::MsgBox(this, rechercheManquantePrompt, app::vbOKOnly, rechercheManquanteTitle);
         return;
     }
     if (Homme->value())

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "windows.h"
+
+#include "ui/builder.h"
+#include "ui/window.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+/*
+ * What the five windows share: built from the definition that makeDefinition returns, its
+ * controls kept in the members of Controls (each row of the definition names its member), one
+ * of the run's windows by its id, and reaching the others through its run.
+ */
+template <typename Controls, ui::WindowDef (*makeDefinition)(), Id windowId>
+class Form : public ui::Window, public Controls
+{
+public:
+    static constexpr Id id = windowId;
+
+    Run& run; // the run it belongs to: the other windows and the hand-overs
+
+    // The window's definition, checked: a container or heading that is not there, a row whose
+    // member is of another class or kind, or a member of Controls that no row names stops the
+    // program with a line naming the window and the control.
+    static ui::WindowDef definition()
+    {
+        ui::WindowDef d = makeDefinition();
+        QString p = ui::problem(d);
+        if (p.isEmpty())
+            p = unlisted(d);
+        if (!p.isEmpty())
+            qFatal("%s", qPrintable(p));
+        return d;
+    }
+
+protected:
+    // Controls() sets every member to nullptr before the rows fill them in.
+    explicit Form(Run& run) : ui::Window(definition()), Controls(), run(run)
+    {
+        for (const Entry& e : entries())
+            e.member.bind(static_cast<Controls*>(this), e.object, e.element);
+    }
+
+private:
+    // Every row must name a member of Controls, and the members they name must fill Controls
+    // whole: a member left without a row would stay a null pointer.
+    static QString unlisted(const ui::WindowDef& d)
+    {
+        Controls probe{};
+        auto* base = reinterpret_cast<char*>(&probe);
+        std::vector<std::pair<std::ptrdiff_t, std::size_t>> members;
+        for (const ui::ControlDef& c : d.controls) {
+            if (!c.member.bind || *c.member.owner != typeid(Controls))
+                return QStringLiteral("window %1, control %2: it is not a member of the window's controls")
+                    .arg(QString::fromUtf8(d.name), QString::fromUtf8(c.name));
+            members.emplace_back(static_cast<char*>(c.member.locate(&probe)) - base, c.member.size);
+        }
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        std::size_t covered = 0;
+        for (const auto& [offset, size] : members)
+            covered += size;
+        if (covered != sizeof(Controls))
+            return QStringLiteral("window %1: a member of its controls has no row in its definition")
+                .arg(QString::fromUtf8(d.name));
+        return {};
+    }
+};
+
+} // namespace app
