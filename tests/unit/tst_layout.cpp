@@ -310,7 +310,7 @@ void TestLayout::autoSizeFollowsWrittenCaptions_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
 
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= texts::questionCount(); ++n) {
         const texts::Question& q = texts::questions().at(n - 1);
         QTest::addRow("question %d Titre", n) << "Taille" << n << "hf"
                                               << "Titre" << q.title;

@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
 
 #include "forms/profiles/fiche.h"
 #include "forms/results/resultats.h"
@@ -51,12 +52,10 @@ void TestResults::timers_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("interval");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("Timer6") << "Timer6" << 2000 << true;
-    QTest::newRow("Timer1") << "Timer1" << 2000 << false;
-    QTest::newRow("Timer2") << "Timer2" << 2500 << false;
-    QTest::newRow("Timer3") << "Timer3" << 2500 << false;
-    QTest::newRow("Timer4") << "Timer4" << 2500 << false;
-    QTest::newRow("Timer5") << "Timer5" << 2500 << false;
+    for (const layouts::Control& c : layouts::résultats.controls) {
+        if (c.kind == ui::Kind::Timer)
+            QTest::newRow(c.name) << c.label() << c.other.interval << c.other.enabled;
+    }
 }
 
 void TestResults::timers()
@@ -118,13 +117,14 @@ void TestResults::titleShrinksKeepingLeftEdge()
 {
     RésultatsForm* w = openResults();
     const QRect searching = w->Label1->geometry();
-    QCOMPARE(searching.topLeft(), QPoint(72, 40));
+    const QPoint corner = layouts::résultats.find(QStringLiteral("Label1")).rect().topLeft();
+    QCOMPARE(searching.topLeft(), corner);
 
     w->Timer6_Timer();
     w->Timer1_Timer();
 
     const QRect results = w->Label1->geometry();
-    QCOMPARE(results.topLeft(), QPoint(72, 40));
+    QCOMPARE(results.topLeft(), corner);
     QCOMPARE(results.size(), w->Label1->sizeHint());
     QVERIFY2(results.width() < searching.width(), "the shorter title gives a narrower label");
     QCOMPARE(results.height(), searching.height());
