@@ -29,6 +29,7 @@ private slots:
     void timers();
     void reveal_data();
     void reveal();
+    void tabFindsNothingWhileTheVerdictComes();
     void titleShrinksKeepingLeftEdge();
     void verdictLeavesQuestionUncovered();
     void enterWaitsForVoir();
@@ -105,12 +106,44 @@ void TestResults::reveal()
 
     for (const QString& name : timerNames)
         QVERIFY2(w->control<ui::Timer>(name)->enabled() == (name == running), qPrintable(name));
+    if (!running.isEmpty()) {
+        // The event loop is woken before the tick is due, not after it. The tick's time is
+        // read first: a slow machine can only widen the gap between the two readings.
+        auto* timer = w->control<ui::Timer>(running);
+        const int tickIn = timer->remainingTime();
+        const int wakeUpIn = timer->wakeUpRemainingTime();
+        QVERIFY2(wakeUpIn >= 0 && wakeUpIn < tickIn,
+                 qPrintable(QStringLiteral("%1: the wake-up is due in %2 ms, the tick in %3 ms")
+                                .arg(running)
+                                .arg(wakeUpIn)
+                                .arg(tickIn)));
+    }
     for (const QString& name : shownNames)
         QVERIFY2(w->control<QWidget>(name)->isVisibleTo(w) == shown.contains(name), qPrintable(name));
     QCOMPARE(w->Label1->caption(), title);
     // The reveal shows what the questionnaire wrote; it never rewrites it.
     QCOMPARE(w->Label3->caption(), "Peut-être êtes-vous trop exigeant?");
     QCOMPARE(run->Fiche(), nullptr);
+}
+
+void TestResults::tabFindsNothingWhileTheVerdictComes()
+{
+    // Nothing can take the focus until "Voir les fiches..." is there: Tab finds nothing, and
+    // the button does not come up with the focus frame on it.
+    RésultatsForm* w = openResults();
+    QApplication::setActiveWindow(w);
+    QTRY_VERIFY(w->isActiveWindow());
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY2(!f || (f->isVisible() && f->isEnabled()),
+                 qPrintable(QStringLiteral("Tab stopped on the hidden %1").arg(f ? f->objectName() : QString())));
+    }
+    driver::tickThrough(w);
+    QVERIFY(w->voir->isVisible());
+    QVERIFY(!w->voir->hasFocus());
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->voir);
 }
 
 void TestResults::titleShrinksKeepingLeftEdge()
