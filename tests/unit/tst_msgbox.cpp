@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 class TestMsgBox : public QObject
@@ -82,6 +83,42 @@ void requestClose(QWidget* box)
     QCoreApplication::sendEvent(box->windowHandle(), &request);
 }
 
+// Presses a button of the box by its text, Escape, or asks the box to close ("Close").
+void press(QMessageBox* box, const QString& what)
+{
+    if (what == QLatin1String("Escape")) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else if (what == QLatin1String("Close")) {
+        requestClose(box);
+    } else {
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == what)
+                b->click();
+        }
+    }
+}
+
+// Runs the real box and, once it is up, does `answer` to it. An answer must close the box at
+// once: a box still open afterwards fails the test there, saying what was pressed, and is
+// closed, so that the test ends rather than wait for an answer that never comes.
+int ask(const QString& prompt, int style, const std::function<void(QMessageBox*)>& answer, const QString& pressed)
+{
+    QTimer::singleShot(0, [answer, pressed] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTest::qFail("no message box is up", __FILE__, __LINE__);
+            return;
+        }
+        answer(box);
+        if (box->isVisible()) {
+            const QString message = QStringLiteral("the box is still open after %1").arg(pressed);
+            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+            box->done(0);
+        }
+    });
+    return int(app::MsgBox(nullptr, prompt, style, QStringLiteral("Titre")));
+}
+
 } // namespace
 
 void TestMsgBox::realBoxReturnsTheButtonCode()
@@ -90,23 +127,9 @@ void TestMsgBox::realBoxReturnsTheButtonCode()
     QFETCH(QString, press);
     QFETCH(int, code);
     // The real back end runs: press the button once the box is up.
-    QTimer::singleShot(0, [press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        if (press == QLatin1String("Escape")) {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
-        if (press == QLatin1String("Close")) {
-            requestClose(box);
-            return;
-        }
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == press)
-                b->click();
-        }
-    });
-    QCOMPARE(int(app::MsgBox(nullptr, QStringLiteral("Question ?"), style, QStringLiteral("Titre"))), code);
+    const int answer = ask(
+        QStringLiteral("Question ?"), style, [press](QMessageBox* box) { ::press(box, press); }, press);
+    QCOMPARE(answer, code);
 }
 
 void TestMsgBox::onlyYesOrNoAnswersAYesNoBox_data()
@@ -127,24 +150,25 @@ void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
     QFETCH(QString, attempt);
     QFETCH(QString, press);
     QFETCH(int, code);
-    QTimer::singleShot(0, [attempt, press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        if (attempt == QLatin1String("Escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            requestClose(box);
-        QCoreApplication::processEvents();
-        // Still up, and unanswered.
-        QVERIFY(box->isVisible());
-        QCOMPARE(box->clickedButton(), nullptr);
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == press)
-                b->click();
-        }
-    });
-    QCOMPARE(int(app::MsgBox(nullptr, QStringLiteral("HUM ! HUM !"), 36, QStringLiteral("HUM ! HUM !"))), code);
+    bool exposed = false;
+    bool stayed = false;
+    bool unanswered = false;
+    const int answer = ask(
+        QStringLiteral("HUM ! HUM !"), 36,
+        [&](QMessageBox* box) {
+            exposed = QTest::qWaitForWindowExposed(box);
+            ::press(box, attempt);
+            QCoreApplication::processEvents();
+            // Still up, and unanswered.
+            stayed = box->isVisible();
+            unanswered = box->clickedButton() == nullptr;
+            ::press(box, press);
+        },
+        attempt + QStringLiteral(", then ") + press);
+    QVERIFY(exposed);
+    QVERIFY2(stayed, qPrintable(attempt + QStringLiteral(" closes a Yes/No box")));
+    QVERIFY2(unanswered, qPrintable(attempt + QStringLiteral(" answers a Yes/No box")));
+    QCOMPARE(answer, code);
 }
 
 void TestMsgBox::carriageReturnStartsANewLine()
