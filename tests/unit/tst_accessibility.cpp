@@ -182,10 +182,10 @@ void TestAccessibility::captionsReadAsShown_data()
         << QStringLiteral("Lancer la recherche");
     QTest::newRow("frame caption")
         << Point{Welcome} << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1")
-        << QStringLiteral("Vous êtes :");
+        << layouts::accueil.find(QStringLiteral("Frame1")).text();
     QTest::newRow("inner quotes")
         << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4")
-        << QStringLiteral("Ou êtes vous trop \"hors normes\"...");
+        << layouts::résultats.find(QStringLiteral("Label4")).text();
     QTest::newRow("results title")
         << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1")
         << QStringLiteral("RESULTATS");
@@ -194,10 +194,10 @@ void TestAccessibility::captionsReadAsShown_data()
         << QStringLiteral("Fiche N° 2");
     QTest::newRow("leading blank")
         << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3")
-        << QStringLiteral(" Vous pouvez le distribuer librement autour de vous s'il vous amuse également");
+        << layouts::fin.find(QStringLiteral("Label3")).text();
     QTest::newRow("closing button")
         << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1")
-        << QStringLiteral("O.K");
+        << layouts::fin.find(QStringLiteral("Command1")).text();
     // clang-format on
 }
 

@@ -165,14 +165,14 @@ void TestCards::cards()
     QCOMPARE(f->Label1->caption(), "Fiche N° 1");
     QCOMPARE(f->Label2->caption(), cardOne);
     QCOMPARE(shownPictures(f), QStringList{picture1});
-    QCOMPARE(f->suite->caption(), "Fiche Suivante");
+    QCOMPARE(f->suite->caption(), layouts::fiche.find(QStringLiteral("suite")).text());
 
     f->suite->click();
     QCOMPARE(f->numero, 2);
     QCOMPARE(f->Label1->caption(), "Fiche N° 2");
     QCOMPARE(f->Label2->caption(), text2);
     QCOMPARE(shownPictures(f), QStringList{picture2});
-    QCOMPARE(f->suite->caption(), "Fiche Suivante");
+    QCOMPARE(f->suite->caption(), layouts::fiche.find(QStringLiteral("suite")).text());
     QVERIFY(f->isVisible());
 
     f->suite->click();

@@ -127,7 +127,8 @@ void TestQuestions::questions_data()
                 << (seeksMan ? q.partnerHeadingMan : q.partnerHeadingWoman)
                 << (man ? q.ownHeadingMan : q.ownHeadingWoman) << (seeksMan ? q.rows.male : q.rows.female)
                 << (man ? q.rows.male : q.rows.female)
-                << (n == texts::questionCount() ? "Lancer la recherche" : "suite...");
+                << (n == texts::questionCount() ? QStringLiteral("Lancer la recherche")
+                                                : layouts::taille.find(QStringLiteral("bouton_suite")).text());
         }
     }
 }

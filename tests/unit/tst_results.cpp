@@ -77,10 +77,9 @@ void TestResults::reveal_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("shown");
     const QStringList searching = {"Label1"};
-    QTest::newRow("created") << 0 << "Timer6"
-                             << "RECHERCHE EN COURS" << searching;
-    QTest::newRow("Timer6 ticked") << 1 << "Timer1"
-                                   << "RECHERCHE EN COURS" << searching;
+    const QString title = layouts::résultats.find(QStringLiteral("Label1")).text(); // "RECHERCHE EN COURS"
+    QTest::newRow("created") << 0 << "Timer6" << title << searching;
+    QTest::newRow("Timer6 ticked") << 1 << "Timer1" << title << searching;
     QTest::newRow("Timer1 ticked") << 2 << "Timer2"
                                    << "RESULTATS" << QStringList{"Label1", "Label2"};
     QTest::newRow("Timer2 ticked") << 3 << "Timer3"

@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
 #include "question_texts.h"
 #include "scripted_msgbox.h"
 
@@ -136,12 +137,14 @@ void TestWelcome::handOver()
     QVERIFY(!accueil->isVisible());
     QVERIFY(taille->isVisible());
 
-    QCOMPARE(taille->Titre->caption(), QStringLiteral("Taille"));
-    QCOMPARE(taille->Label1->caption(), QString::fromUtf8("Taille souhaitée\rpour votre partenaire"));
-    QCOMPARE(taille->Label2->caption(), QStringLiteral("Votre Taille"));
+    const texts::Question& first = texts::questions().front();
+    QCOMPARE(taille->Titre->caption(), first.title);
+    QCOMPARE(taille->Label1->caption(),
+             sexerecherché == QLatin1String("h") ? first.partnerHeadingMan : first.partnerHeadingWoman);
+    QCOMPARE(taille->Label2->caption(), sexe == QLatin1String("h") ? first.ownHeadingMan : first.ownHeadingWoman);
     QCOMPARE(driver::captions(taille, true), partner);
     QCOMPARE(driver::captions(taille, false), own);
-    QCOMPARE(taille->bouton_suite->caption(), QStringLiteral("suite..."));
+    QCOMPARE(taille->bouton_suite->caption(), layouts::taille.find(QStringLiteral("bouton_suite")).text());
     // The definition's row 3 is cleared in both frames: the user starts from nothing.
     QCOMPARE(driver::selectedRow(taille, false), 0);
     QCOMPARE(driver::selectedRow(taille, true), 0);
