@@ -18,8 +18,21 @@ static const Handler chain[] = {
     &RésultatsForm::Timer3_Timer, &RésultatsForm::Timer4_Timer, &RésultatsForm::Timer5_Timer,
 };
 
-static const QStringList timerNames = {"Timer6", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"};
-static const QStringList shownNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
+// The timers in the order of the chain, and every control that can be seen, from the layouts.
+static const QStringList timerNames = [] {
+    QStringList names;
+    for (const layouts::RevealStep& step : layouts::reveal)
+        names.append(QString::fromUtf8(step.timer));
+    return names;
+}();
+static const QStringList shownNames = [] {
+    QStringList names;
+    for (const layouts::Control& c : layouts::résultats.controls) {
+        if (c.kind != ui::Kind::Timer)
+            names.append(c.label());
+    }
+    return names;
+}();
 
 class TestResults : public RunTest
 {
