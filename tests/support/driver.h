@@ -53,8 +53,14 @@ inline const QStringList& titles()
 }
 
 // The picture boxes of the profile window.
-inline const QStringList pictureNames = {"mainf", "main",    "phoques", "gorille", "kitvibro",
-                                         "vibro", "poupeem", "Poupeef", "chevre"};
+inline const QStringList pictureNames = [] {
+    QStringList names;
+    for (const layouts::Control& c : layouts::fiche.controls) {
+        if (c.kind == ui::Kind::PictureBox)
+            names.append(c.label());
+    }
+    return names;
+}();
 
 // Points of a run, reached as a user reaches them, in the order of a run.
 enum Stage {
