@@ -7,6 +7,8 @@
 #   CPU time and wakeups while the program waits on its welcome window;
 #   the timed reveal of the results window, and its cost.
 # Usage: bench/run.sh [--runs N] [startup|instructions|idle|reveal]...   (default: all of them)
+# It builds in the program's own folder (CMake preset "default", build/) with the benchmarks on;
+# JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=20
@@ -20,9 +22,9 @@ done
 [ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle reveal)
 
 scripts/setup.sh --bench
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENDRELIA_BENCH=ON >/dev/null
-# Only what the benchmarks run: a build that also has the tests does not wait for them.
-cmake --build build --parallel "${JOBS:-$(nproc)}" --target tendrelia tendrelia_reference tendrelia_reference_pictures \
+cmake --preset default -DTENDRELIA_BENCH=ON >/dev/null
+# Only what the benchmarks run.
+cmake --build --preset default --parallel "${JOBS:-$(nproc)}" --target tendrelia tendrelia_reference tendrelia_reference_pictures \
     tendrelia_twin tendrelia_reveal xbench >/dev/null
 program=$PWD/build/tendrelia
 reference=$PWD/build/bench/tendrelia_reference

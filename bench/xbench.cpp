@@ -7,12 +7,20 @@
 // is the moment every pixel of the client area has been drawn at least once. The tool
 // blocks on the X connection and wakes only for events.
 //
+// Everything is watched from the root window, set up before any program starts: the creation
+// of top-level windows, the window manager's frames coming and going, and every drawing on the
+// screen. So a window's map and first drawing are never missed, however late the tool gets to
+// a new window's events on a loaded machine.
+//
 //   xbench startup [--runs N] NAME=PROGRAM NAME=REFERENCE...  interleaved runs, medians, ratios
 //   xbench idle [--seconds S] PROGRAM                          CPU time and wakeups while it waits
 //   xbench reveal [--runs N] [--direct] PROGRAM                the results window's timed reveal
 //   xbench same PROGRAM OTHER                                  whether both draw the same welcome window
 //
 // DISPLAY must name a server with a window manager (Xvfb and openbox will do).
+#include "layouts.h"
+#include "question_texts.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -28,6 +36,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,9 +92,11 @@ double quantile(std::vector<double> v, double q)
 struct Tracked
 {
     xcb_window_t id = 0;
+    int x = 0; // the client area on the screen, once mapped
+    int y = 0;
     int width = 0;
     int height = 0;
-    bool mapped = false;
+    bool mapped = false; // viewable: mapped, and its frame too
     double createTime = NAN;
     double mapTime = NAN;
     double completeTime = NAN;
@@ -136,8 +147,12 @@ public:
         m_damageEvent = damage->first_event;
         auto* version = xcb_damage_query_version_reply(m_c, xcb_damage_query_version(m_c, 1, 1), nullptr);
         std::free(version);
+        // The root's children (top-level windows and the window manager's frames) and all that
+        // is drawn on the screen, windows within windows included, from now on.
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+        m_rootDamage = xcb_generate_id(m_c);
+        xcb_damage_create(m_c, m_rootDamage, m_root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         xcb_flush(m_c);
     }
     ~Server() { xcb_disconnect(m_c); }
@@ -226,6 +241,67 @@ public:
     }
 
 private:
+    bool viewable(xcb_window_t id)
+    {
+        auto* reply = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, id), nullptr);
+        const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return result;
+    }
+
+    // Where the window's client area lies on the screen now, and its size.
+    void place(Tracked& w)
+    {
+        auto* at = xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, w.id, m_root, 0, 0), nullptr);
+        auto* geometry = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, w.id), nullptr);
+        if (at) {
+            w.x = at->dst_x;
+            w.y = at->dst_y;
+        }
+        if (geometry)
+            w.resize(geometry->width, geometry->height);
+        std::free(at);
+        std::free(geometry);
+    }
+
+    // A window was mapped or unmapped somewhere: a program's window, or the frame the window
+    // manager puts around one. Which of the program's windows can be seen now, and since when.
+    void visibilityChanged(double t)
+    {
+        for (auto& [id, w] : m_windows) {
+            const bool now = viewable(id);
+            if (now && !w.mapped) {
+                w.mapped = true;
+                w.mapTime = t;
+                place(w);
+                if (trace)
+                    std::fprintf(stderr, "%.3f map 0x%x %dx%d+%d+%d\n", t, id, w.width, w.height, w.x, w.y);
+            } else if (!now) {
+                w.mapped = false;
+            }
+        }
+    }
+
+    // Screen rectangles drawn, shared out to the windows they fall in.
+    void drawn(const xcb_rectangle_t& area, double t)
+    {
+        for (auto& [id, w] : m_windows) {
+            if (!w.mapped)
+                continue;
+            const int x0 = std::max<int>(area.x, w.x), y0 = std::max<int>(area.y, w.y);
+            const int x1 = std::min<int>(area.x + area.width, w.x + w.width);
+            const int y1 = std::min<int>(area.y + area.height, w.y + w.height);
+            if (x0 >= x1 || y0 >= y1)
+                continue;
+            if (trace)
+                std::fprintf(stderr, "%.3f damage 0x%x %d,%d %dx%d\n", t, id, x0 - w.x, y0 - w.y, x1 - x0, y1 - y0);
+            if (!std::isnan(w.completeTime))
+                w.damageTimes.push_back(t);
+            else if (w.paint(x0 - w.x, y0 - w.y, x1 - x0, y1 - y0))
+                w.completeTime = t;
+        }
+    }
+
     void handle(xcb_generic_event_t* e, double t)
     {
         const uint8_t type = e->response_type & 0x7f;
@@ -233,52 +309,42 @@ private:
             auto* ev = reinterpret_cast<xcb_create_notify_event_t*>(e);
             if (ev->parent != m_root || ev->override_redirect)
                 return;
+            // A program's top-level window, or a frame of the window manager: which of them
+            // is which shows once it is drawn at a client size.
             Tracked& w = m_windows[ev->window];
             w.id = ev->window;
             w.createTime = t;
             w.resize(ev->width, ev->height);
+            // Its own map and resizes, once this gets through; its visibility does not depend
+            // on that (the frames' maps come through the root), only the size changes do.
             const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(m_c, ev->window, XCB_CW_EVENT_MASK, &mask);
-            xcb_damage_create(m_c, xcb_generate_id(m_c), ev->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             xcb_flush(m_c);
         } else if (type == XCB_CONFIGURE_NOTIFY) {
             auto* ev = reinterpret_cast<xcb_configure_notify_event_t*>(e);
             if (auto it = m_windows.find(ev->window); it != m_windows.end())
                 it->second.resize(ev->width, ev->height);
-        } else if (type == XCB_MAP_NOTIFY) {
-            auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
-            if (auto it = m_windows.find(ev->window); it != m_windows.end() && !it->second.mapped) {
-                it->second.mapped = true;
-                it->second.mapTime = t;
-                if (trace)
-                    std::fprintf(stderr, "%.3f map 0x%x %dx%d\n", t, ev->window, it->second.width, it->second.height);
+            // A window or a frame moved: the client areas on screen follow.
+            for (auto& [id, w] : m_windows) {
+                if (w.mapped)
+                    place(w);
             }
-        } else if (type == XCB_UNMAP_NOTIFY) {
-            auto* ev = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
-            if (auto it = m_windows.find(ev->window); it != m_windows.end())
-                it->second.mapped = false;
+        } else if (type == XCB_MAP_NOTIFY || type == XCB_UNMAP_NOTIFY) {
+            visibilityChanged(t);
         } else if (type == XCB_DESTROY_NOTIFY) {
             auto* ev = reinterpret_cast<xcb_destroy_notify_event_t*>(e);
             m_windows.erase(ev->window);
         } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
             auto* ev = reinterpret_cast<xcb_damage_notify_event_t*>(e);
-            auto it = m_windows.find(ev->drawable);
-            if (it == m_windows.end() || !it->second.mapped)
-                return;
-            Tracked& w = it->second;
-            if (trace)
-                std::fprintf(stderr, "%.3f damage 0x%x %d,%d %dx%d\n", t, ev->drawable, ev->area.x, ev->area.y,
-                             ev->area.width, ev->area.height);
-            if (!std::isnan(w.completeTime))
-                w.damageTimes.push_back(t);
-            else if (w.paint(ev->area.x, ev->area.y, ev->area.width, ev->area.height))
-                w.completeTime = t;
+            if (ev->damage == m_rootDamage)
+                drawn(ev->area, t);
         }
     }
 
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = 0;
     uint8_t m_damageEvent = 0;
+    xcb_damage_damage_t m_rootDamage = 0;
     std::map<xcb_window_t, Tracked> m_windows;
 };
 
@@ -343,8 +409,9 @@ Cost cost(pid_t pid)
     return result;
 }
 
-constexpr int clientWidth = 559;
-constexpr int clientHeight = 473;
+// The welcome window's client size, as its layout gives it.
+const int clientWidth = layouts::accueil.client().width();
+const int clientHeight = layouts::accueil.client().height();
 constexpr double startDeadline = 20000;
 
 struct Start
@@ -437,14 +504,31 @@ int idle(Server& x, double seconds, const std::string& program)
     return 0;
 }
 
-// Centres of the controls that lead to the results window, in client pixels.
-constexpr int hommeX = 68, hommeY = 168;    // welcome: Homme in "Vous êtes :"
-constexpr int femme2X = 92, femme2Y = 364;  // welcome: Femme2 in "Vous cherchez :"
-constexpr int suiteX = 484, suiteY = 424;   // welcome: Command1 "Suite..."
-constexpr int boutonX = 464, boutonY = 436; // questionnaire: bouton_suite
-constexpr int resultsWidth = 558, resultsHeight = 473;
-constexpr int revealSteps = 5;
-constexpr double nominal[revealSteps] = {4000, 6500, 9000, 11500, 14000};
+// Centres of the controls that lead to the results window, in client pixels, from the layouts.
+QPoint centre(const layouts::Window& window, const char* control)
+{
+    return window.onWindow(QString::fromUtf8(control)).center();
+}
+const QPoint homme = centre(layouts::accueil, "Homme");        // "Vous êtes :"
+const QPoint femme2 = centre(layouts::accueil, "Femme2");      // "Vous cherchez :"
+const QPoint suite = centre(layouts::accueil, "Command1");     // "Suite..."
+const QPoint bouton = centre(layouts::taille, "bouton_suite"); // "suite...", "Lancer la recherche"
+const int resultsWidth = layouts::résultats.client().width();
+const int resultsHeight = layouts::résultats.client().height();
+
+// The steps of the reveal that show something, at their nominal times from the showing of the
+// window: the intervals of the timer rows, added up along the chain.
+std::vector<double> nominalTimes()
+{
+    std::vector<double> result;
+    for (std::size_t k = 0; k < std::size(layouts::reveal); ++k) {
+        if (layouts::reveal[k].shows[0])
+            result.push_back(layouts::revealDueMs(k));
+    }
+    return result;
+}
+const std::vector<double> nominal = nominalTimes();
+const int revealSteps = int(nominal.size());
 
 // The next window of this client size that the program shows, once it is completely drawn.
 Tracked* nextWindow(Server& x, const std::vector<xcb_window_t>& except, int width, int height, double deadline)
@@ -460,21 +544,21 @@ Tracked* driveToResults(Server& x, Start& s, double& lastClick)
 {
     const xcb_window_t welcome = s.window->id;
     // Clicks at a person's pace: a click a millisecond after the one before was lost.
-    x.click(*s.window, hommeX, hommeY);
+    x.click(*s.window, homme.x(), homme.y());
     x.sleep(300);
-    x.click(*s.window, femme2X, femme2Y);
+    x.click(*s.window, femme2.x(), femme2.y());
     x.sleep(300);
-    x.click(*s.window, suiteX, suiteY);
+    x.click(*s.window, suite.x(), suite.y());
     Tracked* questions = nextWindow(x, {welcome}, clientWidth, clientHeight, now() + 5000);
     if (!questions)
         die("no questionnaire window after the welcome window");
     const xcb_window_t questionnaire = questions->id;
-    for (int question = 1; question <= 7; ++question) {
+    for (int question = 1; question <= texts::questionCount(); ++question) {
         // Each click writes the next question: let it be drawn before the next click.
         const size_t drawn = questions->damageTimes.size();
         lastClick = now();
-        x.click(*questions, boutonX, boutonY);
-        if (question < 7) {
+        x.click(*questions, bouton.x(), bouton.y());
+        if (question < texts::questionCount()) {
             if (!x.runUntil([&] { return questions->damageTimes.size() > drawn; }, now() + 5000))
                 die("question " + std::to_string(question + 1) + " was not drawn");
             x.sleep(300);
@@ -487,7 +571,7 @@ Tracked* driveToResults(Server& x, Start& s, double& lastClick)
 // tendrelia itself, driven through its questionnaire.
 int reveal(Server& x, int runs, const std::string& program, bool direct)
 {
-    std::vector<std::vector<double>> fromClick(revealSteps), fromMap(revealSteps); // fromClick: from the origin
+    std::vector<std::vector<double>> fromClick(nominal.size()), fromMap(nominal.size()); // fromClick: from the origin
     std::vector<double> cpu, wakeups;
     for (int run = 0; run < runs; ++run) {
         Start s;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing tendrelia need,
-# only those that are missing; through sudo when not root. --tests, --bench and --windows (any
-# of them) add what the tests, the benchmarks and the Windows build need.
+# only those that are missing; through sudo when not root. --tests, --assets, --bench and
+# --windows (any of them) add what the tests, the asset rendering, the benchmarks and the Windows
+# build need; any other option is refused.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,12 @@ packages=(
     # run: the X11 platform plugin, the image plugins and a face metric-close to the layouts' one
     qt6-qpa-plugins libqt6gui6 fonts-liberation2
 )
+for option in "$@"; do
+    case $option in
+        --tests | --assets | --bench | --windows) ;;
+        *) echo "setup.sh: unknown option $option (options: --tests --assets --bench --windows)" >&2; exit 2 ;;
+    esac
+done
 for option in "$@"; do
     if [ "$option" = "--tests" ]; then
         packages+=(

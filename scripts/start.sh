@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds tendrelia and starts it.
+# Installs what is missing, builds tendrelia (CMake preset "default", build/) and starts it.
+# JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs="${JOBS:-$(nproc)}"
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-cmake --build build --parallel "$(nproc)"
+cmake --preset default
+cmake --build --preset default --parallel "$jobs"
 exec build/tendrelia

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds tendrelia with its tests and runs every test through CTest;
-# then builds it again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and
-# runs the unit and soak suites in that build too.
+# Installs what is missing, builds tendrelia with its tests (CMake preset "tests", build-tests/)
+# and runs every test through CTest; then builds it again with AddressSanitizer and
+# UndefinedBehaviorSanitizer (preset "sanitize", build-asan/) and runs the unit and soak suites
+# in that build too. JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 
 # The soak's figures: the summary line that each of its parts prints, as it is.
 soak_figure() {
@@ -14,22 +15,21 @@ soak_figure() {
     grep -h '^soak: [0-9]* sessions' "$log" | sed 's/^/  /' || echo "  no soak summary in $log"
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build --parallel "$jobs"
+cmake --preset tests
+cmake --build --preset tests --parallel "$jobs"
 # The figure is printed whether the tests passed or not; a failure still fails the script.
 status=0
-(cd build && ctest --output-on-failure --parallel "$jobs") || status=$?
-soak_figure build "build"
+ctest --preset tests --parallel "$jobs" || status=$?
+soak_figure build-tests "build-tests"
 [ "$status" -eq 0 ] || exit "$status"
 
 # clang, not g++: g++ 12's bounds check miscompiles a call through an array of member
 # function pointers (it reads the index before computing it).
 # It keeps Q_ASSERT too: a window created twice or a control missing from its definition
 # stops the run there.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_SANITIZE=ON \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-DQT_FORCE_ASSERTS
-cmake --build build-asan --parallel "$jobs"
-(cd build-asan && ctest --output-on-failure --parallel "$jobs" --label-regex '^(unit|soak)$') || status=$?
+cmake --preset sanitize
+cmake --build --preset sanitize --parallel "$jobs"
+ctest --preset sanitize --parallel "$jobs" || status=$?
 soak_figure build-asan "AddressSanitizer + UndefinedBehaviorSanitizer"
 [ "$status" -eq 0 ] || exit "$status"
 echo "sanitizers: unit and soak suites clean"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs the end-to-end suite and copies the screenshots that the README shows into docs/.
+# JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
-cmake --build build --parallel "$(nproc)" >/dev/null
-(cd build && ctest -L e2e --output-on-failure --parallel "$(nproc)")
+jobs="${JOBS:-$(nproc)}"
+cmake --preset tests >/dev/null
+cmake --build --preset tests --parallel "$jobs" >/dev/null
+ctest --preset tests --label-regex '^e2e$' --parallel "$jobs"
 
-shots=build/tests/e2e/screenshots
+shots=build-tests/tests/e2e/screenshots
 # docs/<name>.png: the first end-to-end screenshot that matches one of these, in order.
 chosen=(
     "welcome welcome"

@@ -76,15 +76,15 @@ qt_seconds=$((SECONDS - start))
 
 # The program: the same sources and CMake project as on Linux. Qt's installed toolchain file
 # names the one it was built with by its old path; the tree's own is handed on explicitly.
-cmake -G Ninja -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTENDRELIA_BENCH=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain"
-cmake --build build-windows --parallel "$jobs"
+# (CMake preset "windows", which finds that Qt through TENDRELIA_WINDOWS_QT.)
+export TENDRELIA_WINDOWS_QT="$qt"
+cmake --preset windows
+cmake --build --preset windows --parallel "$jobs"
 exe="$root/build-windows/tendrelia.exe"
 exe_seconds=$((SECONDS - start - qt_seconds))
 
 # The checks run on Linux: a host build of the end-to-end suite, pointed at the .exe.
-cmake -S . -B build-windows/check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_BENCH=OFF \
-    -DTENDRELIA_WINDOWS_EXE="$exe"
+cmake --preset tests -B build-windows/check -DTENDRELIA_BENCH=OFF -DTENDRELIA_WINDOWS_EXE="$exe"
 cmake --build build-windows/check --parallel "$jobs" --target tst_e2e_run
 echo "tendrelia.exe: $(stat -c %s "$exe") bytes; Qt ready in $qt_seconds s, the program built in $exe_seconds s"
 cd build-windows/check

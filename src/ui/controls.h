@@ -109,6 +109,7 @@ public:
     // event loop is woken once shortly before each tick, and the last wait is a short one.
     int wakeUpLead() const { return 5 + interval() / 100; }
     bool wakeUpPending() const { return m_wakeUp.isActive(); }
+    int wakeUpRemainingTime() const { return m_wakeUp.remainingTime(); } // ms; -1 when none is pending
 
 protected:
     // Each tick arms the wake-up for the next one before the handlers run, so that a handler

@@ -200,9 +200,12 @@ bool Desktop::startOnce(int attempt, QString* error)
     m_windowManager->setProcessEnvironment(environment());
     m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
     dieWithParent(*m_windowManager);
-    m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"),
-                                                       QStringLiteral(E2E_OPENBOX_RC), QStringLiteral("--startup"),
-                                                       QStringLiteral("touch '%1'").arg(quoted)});
+    // E2E_OPENBOX_RC in the environment: another configuration of the window manager, such as
+    // one that does not give new windows the focus by itself.
+    const QString config = qEnvironmentVariable("E2E_OPENBOX_RC", QStringLiteral(E2E_OPENBOX_RC));
+    m_windowManager->start(QStringLiteral("openbox"),
+                           {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config,
+                            QStringLiteral("--startup"), QStringLiteral("touch '%1'").arg(quoted)});
     if (!m_windowManager->waitForStarted(10000)) {
         *error = QStringLiteral("openbox does not start: ") + m_windowManager->errorString();
         return false;

@@ -1,7 +1,9 @@
+#include "question_texts.h"
 #include "suite.h"
 
 #include <QElapsedTimer>
 
+#include <iterator>
 #include <utility>
 
 using e2e::Control;
@@ -41,6 +43,16 @@ const Control ownRow5{"Trèsgrand", 0};
 const Control ownRow6{"immense", 0};
 const Control partnerRow5{"Trèsgrand", 5};
 const Control partnerRow6{"immense", 6};
+
+// The row of the questionnaire that an option button's name stands for, 1 to 6.
+int row(const QString& name)
+{
+    for (std::size_t r = 0; r < std::size(layouts::tailleRows); ++r) {
+        if (name == QString::fromUtf8(layouts::tailleRows[r]))
+            return int(r) + 1;
+    }
+    return 0;
+}
 
 QString slug(const QString& title)
 {
@@ -92,9 +104,9 @@ private:
     void moveOn(const Layout& layout, const QString& button);
     // Waits until the push button shows the default frame.
     void expectFramed(const Layout& layout, const QString& button);
-    // Waits for the hand-over to the window of this layout, which must show this title with
-    // its client area at this place and size.
-    void handOver(const Layout& layout, const QString& title, const QRect& client);
+    // Waits for the hand-over to the window of this layout, which must show its caption with
+    // its client area at its place and size.
+    void handOver(const Layout& layout);
     // Moves on and waits until the window shows the next question or card.
     void next(const Layout& layout, const QString& button, const QString& changing);
     void save(const ScreenWindow& w, const QString& name);
@@ -141,12 +153,12 @@ void TestRun::expectFramed(const Layout& layout, const QString& button)
              qPrintable(QStringLiteral("\"%1\" shows no default frame").arg(button)));
 }
 
-void TestRun::handOver(const Layout& layout, const QString& title, const QRect& client)
+void TestRun::handOver(const Layout& layout)
 {
     const quint64 left = window.id;
     STEP(run->expectWindow(layout, &window, left));
-    QCOMPARE(window.title, title);
-    QCOMPARE(window.client, client);
+    QCOMPARE(window.title, layout.caption());
+    QCOMPARE(window.client, layout.client());
 }
 
 void TestRun::next(const Layout& layout, const QString& button, const QString& changing)
@@ -158,14 +170,14 @@ void TestRun::next(const Layout& layout, const QString& button, const QString& c
 
 void TestRun::welcome(const QString& sexe, const QString& sought)
 {
-    STEP(handOver(accueil, QStringLiteral("tendrelia"), QRect(115, 101, 559, 473)));
+    STEP(handOver(accueil));
     const Control own{sexe == QLatin1String("h") ? "Homme" : "Femme"};
     const Control wanted{sought == QLatin1String("h") ? "Homme2" : "Femme2"};
     run->click(window, accueil, own);
     run->click(window, accueil, wanted);
     STEP(run->expectSelection(window, accueil, {own, wanted}, {}));
     STEP(moveOn(accueil, QStringLiteral("Command1")));
-    STEP(handOver(taille, QStringLiteral("tendrelia"), QRect(116, 100, 559, 473)));
+    STEP(handOver(taille));
 }
 
 void TestRun::questionnaire(const Picks& picks)
@@ -180,7 +192,7 @@ void TestRun::questionnaire(const Picks& picks)
     for (const Control& c : row3)
         run->click(window, taille, c);
     STEP(run->expectSelection(window, taille, row3, {}));
-    for (int question = 2; question <= 6; ++question) {
+    for (int question = 2; question < texts::questionCount(); ++question) {
         STEP(next(taille, QStringLiteral("bouton_suite"), QStringLiteral("Titre")));
         STEP(run->expectSelection(window, taille, row3, {}));
         save(window, QStringLiteral("question-%1-").arg(question) + variant);
@@ -224,7 +236,7 @@ void TestRun::lastQuestion(const Picks& picks)
             const QString name = QStringLiteral("box-%1-%2-row%3-%4")
                                      .arg(slug(expected.title),
                                           pick.option.element == 0 ? QStringLiteral("own") : QStringLiteral("partner"))
-                                     .arg(pick.option.name == QLatin1String("immense") ? 6 : 5)
+                                     .arg(row(pick.option.name))
                                      .arg(variant);
             if (!saved.contains(name)) {
                 save(box, name);
@@ -250,28 +262,33 @@ void TestRun::results()
     QElapsedTimer clock;
     clock.start();
     STEP(moveOn(taille, QStringLiteral("bouton_suite")));
-    STEP(handOver(résultats, QStringLiteral("Résultats"), QRect(115, 101, 558, 473)));
+    STEP(handOver(résultats));
     const QImage searching = run->grab(window);
 
     const QRect title = résultats.rect(QStringLiteral("Label1"));
     const QRect verdict = résultats.rect(QStringLiteral("Label2"));
     QRect question = résultats.rect(QStringLiteral("Label3"));
     question.setTop(verdict.bottom() + 1); // the verdict's lower edge runs behind it
+    // What each tick of the chain shows, and when, from the timer rows.
     struct Stage
     {
-        const char* what;
+        QString what;
         QRect area;
         qint64 nominalMs;
         qint64 seenMs = -1;
     };
-    std::vector<Stage> stages{
-        {"Label2", verdict, 4000},
-        {"Label3", question, 6500},
-        {"Label4", résultats.rect(QStringLiteral("Label4")), 9000},
-        {"Label5", résultats.rect(QStringLiteral("Label5")), 11500},
-        {"Label6", résultats.rect(QStringLiteral("Label6")), 14000},
-        {"voir", résultats.rect(QStringLiteral("voir")), 14000},
-    };
+    std::vector<Stage> stages;
+    for (std::size_t k = 0; k < std::size(layouts::reveal); ++k) {
+        for (const char* shown : layouts::reveal[k].shows) {
+            if (!shown)
+                continue;
+            const QString name = QString::fromUtf8(shown);
+            stages.push_back(
+                {name, name == QLatin1String("Label3") ? question : résultats.rect(name), layouts::revealDueMs(k)});
+        }
+    }
+    // The title changes with the first label shown.
+    const qint64 renamedDueMs = stages.front().nominalMs;
     QVERIFY2(!Session::plain(searching, title), "\"RECHERCHE EN COURS\" is not on screen");
     for (const Stage& s : stages)
         QVERIFY2(Session::plain(searching, s.area), qPrintable(QStringLiteral("%1 shows too early").arg(s.what)));
@@ -300,12 +317,12 @@ void TestRun::results()
         timeline << QStringLiteral("%1 at %2 ms").arg(s.what).arg(s.seenMs);
     qInfo().noquote() << "reveal:" << timeline.join(QStringLiteral(", "));
     QVERIFY2(renamedMs >= 0, "the title does not change");
-    QVERIFY2(renamedMs >= 4000 - 100, qPrintable(timeline.join(QStringLiteral(", "))));
+    QVERIFY2(renamedMs >= renamedDueMs - 100, qPrintable(timeline.join(QStringLiteral(", "))));
     qint64 previous = renamedMs;
     for (const Stage& s : stages) {
         QVERIFY2(s.seenMs >= 0, qPrintable(QStringLiteral("%1 never shows").arg(s.what)));
         // In the chain's order, and never before its time.
-        QVERIFY2(s.seenMs >= previous || s.nominalMs == 4000, qPrintable(timeline.join(QStringLiteral(", "))));
+        QVERIFY2(s.seenMs >= previous || s.nominalMs == renamedDueMs, qPrintable(timeline.join(QStringLiteral(", "))));
         QVERIFY2(s.seenMs >= s.nominalMs - 100, qPrintable(timeline.join(QStringLiteral(", "))));
         previous = s.seenMs;
     }
@@ -315,7 +332,7 @@ void TestRun::results()
     save(window, QStringLiteral("results-revealed-") + variant);
 
     STEP(moveOn(résultats, QStringLiteral("voir")));
-    STEP(handOver(fiche, QStringLiteral("Fiches"), QRect(115, 100, 556, 479)));
+    STEP(handOver(fiche));
 }
 
 void TestRun::cards(const QStringList& pictures)
@@ -357,7 +374,7 @@ void TestRun::cards(const QStringList& pictures)
 void TestRun::closing()
 {
     STEP(moveOn(fiche, QStringLiteral("suite")));
-    STEP(handOver(fin, QStringLiteral(" "), QRect(171, 213, 446, 115)));
+    STEP(handOver(fin));
     QVERIFY2(!run->titleBarShowsText(window), "the closing window shows a title");
     save(window, QStringLiteral("closing-") + variant);
 }
@@ -436,7 +453,7 @@ void TestRun::keyboardRun()
     // Space and the arrows to choose, the letters to answer the boxes, Enter to move on.
     variant = QStringLiteral("hf");
     keys = true;
-    STEP(handOver(accueil, QStringLiteral("tendrelia"), QRect(115, 101, 559, 473)));
+    STEP(handOver(accueil));
     // "Suite..." has the focus first, then the options ("Homme", "Femme", "Homme2",
     // "Femme2"); Down from "Homme2" selects "Femme2". Meanwhile "Suite..." keeps its frame.
     STEP(expectFramed(accueil, QStringLiteral("Command1")));
@@ -445,14 +462,14 @@ void TestRun::keyboardRun()
     STEP(expectFramed(accueil, QStringLiteral("Command1")));
     run->save(window, QStringLiteral("keyboard-welcome"));
     STEP(moveOn(accueil, QStringLiteral("Command1")));
-    STEP(handOver(taille, QStringLiteral("tendrelia"), QRect(116, 100, 559, 473)));
+    STEP(handOver(taille));
 
     // The focus is on the partner's row 1; Down selects row 2. Enter goes to "suite...",
     // framed, from one question to the next.
     STEP(run->press(window, QStringLiteral("Down")));
     STEP(run->expectSelection(window, taille, {{"petit", 2}}, {{"nabot", 1}}));
     STEP(expectFramed(taille, QStringLiteral("bouton_suite")));
-    for (int question = 2; question <= 7; ++question)
+    for (int question = 1; question < texts::questionCount(); ++question)
         STEP(next(taille, QStringLiteral("bouton_suite"), QStringLiteral("Titre")));
     run->save(window, QStringLiteral("keyboard-question-7"));
 
@@ -511,7 +528,7 @@ void TestRun::closingWindowClosed()
     QFETCH(bool, button);
     variant = QStringLiteral("hf");
     STEP(welcome(QStringLiteral("h"), QStringLiteral("f")));
-    for (int question = 1; question <= 6; ++question)
+    for (int question = 1; question < texts::questionCount(); ++question)
         STEP(next(taille, QStringLiteral("bouton_suite"), QStringLiteral("Titre")));
     STEP(results());
     for (int card = 1; card <= 2; ++card)
@@ -556,15 +573,15 @@ void TestRun::closeRequest()
     variant = QStringLiteral("hf");
     STEP(welcome(QStringLiteral("h"), QStringLiteral("f")));
     if (at != QLatin1String("Taille")) {
-        for (int question = 1; question <= 6; ++question)
+        for (int question = 1; question < texts::questionCount(); ++question)
             STEP(next(taille, QStringLiteral("bouton_suite"), QStringLiteral("Titre")));
         STEP(moveOn(taille, QStringLiteral("bouton_suite")));
-        STEP(handOver(résultats, QStringLiteral("Résultats"), QRect(115, 101, 558, 473)));
+        STEP(handOver(résultats));
     }
     if (at == QLatin1String("Fiche")) {
         QVERIFY(e2e::waitUntil([&] { return !Session::plain(run->grab(window), résultats.rect("voir")); }, 60000));
         STEP(moveOn(résultats, QStringLiteral("voir")));
-        STEP(handOver(fiche, QStringLiteral("Fiches"), QRect(115, 100, 556, 479)));
+        STEP(handOver(fiche));
     }
     STEP(run->press(window, QStringLiteral("alt+F4")));
     STEP(run->expectExit(0));

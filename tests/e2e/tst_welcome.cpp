@@ -32,8 +32,8 @@ void TestWelcome::startsOnWelcome()
 {
     ScreenWindow w;
     STEP(run->expectWindow(accueil, &w));
-    QCOMPARE(w.title, QStringLiteral("tendrelia"));
-    QCOMPARE(w.client.size(), QSize(559, 473));
+    QCOMPARE(w.title, accueil.caption());
+    QCOMPARE(w.client.size(), accueil.client().size());
     QVERIFY(run->titleBarShowsText(w));
     // No sex is chosen yet in either frame.
     STEP(run->expectSelection(w, accueil, {}, sexes));

@@ -4,6 +4,7 @@
 // their Click exactly as they do on screen, and the results window's timers ticking through
 // their real connections, one after the other, without waiting for them.
 
+#include "layouts.h"
 #include "question_texts.h"
 
 #include "app/startup.h"
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <array>
+#include <functional>
+#include <iterator>
 
 namespace driver {
 
@@ -50,20 +53,38 @@ inline const QStringList& titles()
 }
 
 // The picture boxes of the profile window.
-inline const QStringList pictureNames = {"mainf", "main",    "phoques", "gorille", "kitvibro",
-                                         "vibro", "poupeem", "Poupeef", "chevre"};
+inline const QStringList pictureNames = [] {
+    QStringList names;
+    for (const layouts::Control& c : layouts::fiche.controls) {
+        if (c.kind == ui::Kind::PictureBox)
+            names.append(c.label());
+    }
+    return names;
+}();
 
-// Points of a run, reached as a user reaches them.
+// Points of a run, reached as a user reaches them, in the order of a run.
 enum Stage {
-    Welcome = 0,
-    // 1 to 7: the questionnaire at that question
-    Searching = 8, // the results window as the last question leaves it, nothing ticked yet
-    Revealed = 9,  // the results window with its whole verdict and "Voir les fiches..."
-    Card1 = 10,
-    Card2 = 11,
-    Card3 = 12,
-    Closing = 13,
+    Welcome,
+    Questionnaire, // the questionnaire at one of its questions
+    Searching,     // the results window as the last question leaves it, nothing ticked yet
+    Revealed,      // the results window with its whole verdict and "Voir les fiches..."
+    Card1,
+    Card2,
+    Card3,
+    Closing,
 };
+
+// A stage, and for the questionnaire the question on show (0: the last one).
+struct Point
+{
+    Stage stage;
+    int question = 0;
+};
+
+inline Point atQuestion(int n)
+{
+    return {Questionnaire, n};
+}
 
 // A click on the round indicator, where a user aims (the whole rectangle takes the click,
 // which the model's own tests check).
@@ -127,34 +148,54 @@ inline bool tick(const RésultatsForm* résultats)
     return timer != nullptr;
 }
 
-// Takes the run to the stage the way a user does.
-inline void reach(app::Run& run, int stage, const QString& sexe, const QString& sexerecherché)
+// Ticks the results window's timers one after the other to the end of the reveal, `after` each
+// tick. Each timer ticks once: should one still run once the chain has had as many ticks as it
+// has timers, the test fails here and names it, rather than tick for ever.
+inline void tickThrough(const RésultatsForm* résultats, const std::function<void()>& after = {})
 {
+    for (std::size_t k = 0; k < std::size(layouts::reveal) && tick(résultats); ++k) {
+        if (after)
+            after();
+    }
+    if (const ui::Timer* still = runningTimer(résultats)) {
+        const QString message = QStringLiteral("%1 still runs after the whole reveal").arg(still->objectName());
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    }
+}
+
+// Takes the run to the stage the way a user does.
+inline void reach(app::Run& run, Point point, const QString& sexe, const QString& sexerecherché)
+{
+    const Stage stage = point.stage;
     if (stage == Welcome) {
         app::start(run);
         return;
     }
     welcome(run, sexe, sexerecherché);
-    question(run, std::min(stage, 7));
-    if (stage <= 7)
+    question(run, stage == Questionnaire && point.question ? point.question : texts::questionCount());
+    if (stage == Questionnaire)
         return;
     click(run.Taille()->bouton_suite);
     if (stage == Searching)
         return;
-    while (tick(run.Résultats())) {
-    }
-    if (stage == Revealed)
+    tickThrough(run.Résultats());
+    if (stage == Revealed || QTest::currentTestFailed())
         return;
     click(run.Résultats()->voir);
     for (int card = Card1; card < stage; ++card)
         click(run.Fiche()->suite);
 }
 
+inline void reach(app::Run& run, Stage stage, const QString& sexe, const QString& sexerecherché)
+{
+    reach(run, Point{stage}, sexe, sexerecherché);
+}
+
 // The six captions of a frame, top to bottom.
 inline QStringList captions(TailleForm* taille, bool partner)
 {
     QStringList result;
-    for (int r = 1; r <= TailleForm::rowCount; ++r)
+    for (int r = 1; r <= texts::rowCount(); ++r)
         result.append((partner ? taille->partner(r) : taille->own(r))->caption());
     return result;
 }
@@ -163,7 +204,7 @@ inline QStringList captions(TailleForm* taille, bool partner)
 inline int selectedRow(TailleForm* taille, bool partner)
 {
     int selected = 0;
-    for (int r = 1; r <= TailleForm::rowCount; ++r) {
+    for (int r = 1; r <= texts::rowCount(); ++r) {
         if ((partner ? taille->partner(r) : taille->own(r))->value())
             selected = selected ? -1 : r;
     }
@@ -171,3 +212,5 @@ inline int selectedRow(TailleForm* taille, bool partner)
 }
 
 } // namespace driver
+
+Q_DECLARE_METATYPE(driver::Point)

@@ -4,10 +4,14 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 /*
  * The five windows as their layout tables give them, written out here by hand and never
@@ -116,6 +120,22 @@ struct Window
                 return c;
         }
         qFatal("no control %s(%d) in %s", qPrintable(name), element, this->name);
+    }
+
+    // The controls that can take the focus (push buttons and option buttons), by tab index.
+    QStringList tabOrder() const
+    {
+        std::vector<const Control*> stops;
+        for (const Control& c : controls) {
+            if (c.kind == ui::Kind::PushButton || c.kind == ui::Kind::OptionButton)
+                stops.push_back(&c);
+        }
+        std::sort(stops.begin(), stops.end(),
+                  [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+        QStringList result;
+        for (const Control* c : stops)
+            result.append(c->label());
+        return result;
     }
 
     // Within the client area, in pixels: a control in a frame lies from the frame's corner.
@@ -264,5 +284,54 @@ inline constexpr Window fiche{"Fiche",       "Fiches",    1725, 1500, 8340, 7185
 inline constexpr Window fin{"FIN",           " ",         2565, 3195, 6690, 1725, true,  true,  true,  true,
                             finControls};
 // clang-format on
+
+// The five windows, in the order of a run.
+inline constexpr const Window* windows[] = {&accueil, &taille, &résultats, &fiche, &fin};
+
+// A control with the window it belongs to.
+struct Placed
+{
+    const Window* window;
+    const Control* control;
+};
+
+// Every control of one kind, window after window in the order of a run.
+inline std::vector<Placed> everyControl(Kind kind)
+{
+    std::vector<Placed> result;
+    for (const Window* w : windows) {
+        for (const Control& c : w->controls) {
+            if (c.kind == kind)
+                result.push_back({w, &c});
+        }
+    }
+    return result;
+}
+
+// The questionnaire's six rows, top to bottom: the own frame holds element 0 of each array,
+// the partner frame the element numbered as the row.
+inline constexpr const char* tailleRows[] = {"nabot", "petit", "moyen", "grand", "Trèsgrand", "immense"};
+
+// The results window's reveal: its timers in the order they run, each enabling the next, and
+// what each one's tick shows.
+struct RevealStep
+{
+    const char* timer;
+    const char* shows[2];
+};
+inline constexpr RevealStep reveal[] = {
+    {"Timer6", {}},         {"Timer1", {"Label2"}}, {"Timer2", {"Label3"}},
+    {"Timer3", {"Label4"}}, {"Timer4", {"Label5"}}, {"Timer5", {"Label6", "voir"}},
+};
+
+// When step `step` of the reveal ticks, in milliseconds from the showing of the window: the
+// intervals of the timer rows, added up along the chain.
+inline int revealDueMs(std::size_t step)
+{
+    int due = 0;
+    for (std::size_t k = 0; k <= step; ++k)
+        due += résultats.find(QString::fromUtf8(reveal[k].timer)).other.interval;
+    return due;
+}
 
 } // namespace layouts

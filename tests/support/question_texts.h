@@ -90,4 +90,14 @@ inline const QList<Question>& questions()
     return table;
 }
 
+// How many questions there are, and rows to each frame.
+inline int questionCount()
+{
+    return int(questions().size());
+}
+inline int rowCount()
+{
+    return int(questions().front().rows.male.size());
+}
+
 } // namespace texts

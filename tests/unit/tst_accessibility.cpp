@@ -93,24 +93,24 @@ private:
 
 void TestAccessibility::namesAreTheShownText_data()
 {
-    QTest::addColumn<int>("stage");
+    QTest::addColumn<Point>("stage");
     QTest::addColumn<QString>("couple"); // own sex, then the sex sought
 
-    QTest::newRow("welcome") << int(Welcome) << QStringLiteral("hf");
-    QTest::newRow("question 1, a man seeking a woman") << 1 << QStringLiteral("hf");
-    QTest::newRow("question 4, a woman seeking a man") << 4 << QStringLiteral("fh");
-    QTest::newRow("question 7, a man seeking a man") << 7 << QStringLiteral("hh");
-    QTest::newRow("verdict revealed") << int(Revealed) << QStringLiteral("ff");
-    QTest::newRow("card 1") << int(Card1) << QStringLiteral("hf");
-    QTest::newRow("card 3, a woman seeking a man") << int(Card3) << QStringLiteral("fh");
-    QTest::newRow("closing window") << int(Closing) << QStringLiteral("hf");
+    QTest::newRow("welcome") << Point{Welcome} << QStringLiteral("hf");
+    QTest::newRow("question 1, a man seeking a woman") << atQuestion(1) << QStringLiteral("hf");
+    QTest::newRow("question 4, a woman seeking a man") << atQuestion(4) << QStringLiteral("fh");
+    QTest::newRow("question 7, a man seeking a man") << atQuestion(7) << QStringLiteral("hh");
+    QTest::newRow("verdict revealed") << Point{Revealed} << QStringLiteral("ff");
+    QTest::newRow("card 1") << Point{Card1} << QStringLiteral("hf");
+    QTest::newRow("card 3, a woman seeking a man") << Point{Card3} << QStringLiteral("fh");
+    QTest::newRow("closing window") << Point{Closing} << QStringLiteral("hf");
 }
 
 // Every control that shows a text, in every window created so far, gives that very text
 // to a screen reader, also after the program has changed it.
 void TestAccessibility::namesAreTheShownText()
 {
-    QFETCH(int, stage);
+    QFETCH(Point, stage);
     QFETCH(QString, couple);
     reach(*run, stage, couple.left(1), couple.right(1));
 
@@ -143,7 +143,7 @@ void TestAccessibility::namesAreTheShownText()
 
 void TestAccessibility::captionsReadAsShown_data()
 {
-    QTest::addColumn<int>("stage");
+    QTest::addColumn<Point>("stage");
     QTest::addColumn<QString>("couple"); // own sex, then the sex sought
     QTest::addColumn<app::Id>("window");
     QTest::addColumn<QString>("control");
@@ -153,58 +153,58 @@ void TestAccessibility::captionsReadAsShown_data()
     // Multi-line captions read line by line, each line whole and with its own blanks, one
     // line break between them and no carriage return.
     QTest::newRow("partner heading")
-        << 1 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
+        << atQuestion(1) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
         << QStringLiteral("Taille souhaitée\npour votre partenaire");
     QTest::newRow("partner heading, trailing blank")
-        << 2 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
+        << atQuestion(2) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
         << QStringLiteral("Poids souhaité \npour votre partenaire");
     QTest::newRow("two-line option, own frame")
-        << 4 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(0)")
+        << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(0)")
         << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Bite)");
     QTest::newRow("two-line option, partner frame")
-        << 4 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(1)")
+        << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(1)")
         << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Moule)");
     QTest::newRow("two-line option, blank before the break")
-        << 4 << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("moyen(0)")
+        << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("moyen(0)")
         << QStringLiteral("Double Q.I \n(Q.I de l'oiseau)");
     QTest::newRow("card text")
-        << int(Card1) << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label2")
+        << Point{Card1} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label2")
         << QStringLiteral("Toujours disponible\nAccès aisé\nSe plie à toute vos fantaisies\n"
                           "Votre main reste votre partenaire la plus fidèle !");
     // Single lines as they are, quotes, degree sign and a leading blank included.
     QTest::newRow("own heading")
-        << 7 << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Label2")
+        << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Label2")
         << QStringLiteral("Votre tour de poitrine ");
     QTest::newRow("question title")
-        << 7 << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Titre")
+        << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Titre")
         << QStringLiteral("Atouts Sexuels");
     QTest::newRow("renamed push button")
-        << 7 << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("bouton_suite")
+        << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("bouton_suite")
         << QStringLiteral("Lancer la recherche");
     QTest::newRow("frame caption")
-        << int(Welcome) << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1")
-        << QStringLiteral("Vous êtes :");
+        << Point{Welcome} << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1")
+        << layouts::accueil.find(QStringLiteral("Frame1")).text();
     QTest::newRow("inner quotes")
-        << int(Revealed) << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4")
-        << QStringLiteral("Ou êtes vous trop \"hors normes\"...");
+        << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4")
+        << layouts::résultats.find(QStringLiteral("Label4")).text();
     QTest::newRow("results title")
-        << int(Revealed) << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1")
+        << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1")
         << QStringLiteral("RESULTATS");
     QTest::newRow("card title")
-        << int(Card2) << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1")
+        << Point{Card2} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1")
         << QStringLiteral("Fiche N° 2");
     QTest::newRow("leading blank")
-        << int(Closing) << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3")
-        << QStringLiteral(" Vous pouvez le distribuer librement autour de vous s'il vous amuse également");
+        << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3")
+        << layouts::fin.find(QStringLiteral("Label3")).text();
     QTest::newRow("closing button")
-        << int(Closing) << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1")
-        << QStringLiteral("O.K");
+        << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1")
+        << layouts::fin.find(QStringLiteral("Command1")).text();
     // clang-format on
 }
 
 void TestAccessibility::captionsReadAsShown()
 {
-    QFETCH(int, stage);
+    QFETCH(Point, stage);
     QFETCH(QString, couple);
     QFETCH(app::Id, window);
     QFETCH(QString, control);
@@ -218,30 +218,30 @@ void TestAccessibility::captionsReadAsShown()
 
 void TestAccessibility::picturesSayWhatTheyShow_data()
 {
-    QTest::addColumn<int>("stage");
+    QTest::addColumn<Point>("stage");
     QTest::addColumn<app::Id>("window");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("welcome") << int(Welcome) << app::Id::accueil << "Image1"
+    QTest::newRow("welcome") << Point{Welcome} << app::Id::accueil << "Image1"
                              << "Un cupidon et deux cœurs au-dessus d'un bureau et de son fichier";
-    QTest::newRow("main") << int(Card1) << app::Id::Fiche << "main"
+    QTest::newRow("main") << Point{Card1} << app::Id::Fiche << "main"
                           << "Une main d'homme ouverte, paume vers le haut";
-    QTest::newRow("mainf") << int(Card1) << app::Id::Fiche << "mainf"
+    QTest::newRow("mainf") << Point{Card1} << app::Id::Fiche << "mainf"
                            << "Une main de femme ouverte, aux ongles vernis";
-    QTest::newRow("Poupeef") << int(Card1) << app::Id::Fiche << "Poupeef"
+    QTest::newRow("Poupeef") << Point{Card1} << app::Id::Fiche << "Poupeef"
                              << "Une poupée gonflable féminine en maillot de bain";
-    QTest::newRow("poupeem") << int(Card1) << app::Id::Fiche << "poupeem"
+    QTest::newRow("poupeem") << Point{Card1} << app::Id::Fiche << "poupeem"
                              << "Une poupée gonflable masculine en maillot de bain";
-    QTest::newRow("kitvibro") << int(Card1) << app::Id::Fiche << "kitvibro"
+    QTest::newRow("kitvibro") << Point{Card1} << app::Id::Fiche << "kitvibro"
                               << "Un kit à monter soi-même dans sa boîte, avec sa notice";
-    QTest::newRow("vibro") << int(Card1) << app::Id::Fiche << "vibro"
+    QTest::newRow("vibro") << Point{Card1} << app::Id::Fiche << "vibro"
                            << "Un petit gadget rieur à côté d'un sac à main";
-    QTest::newRow("chevre") << int(Card1) << app::Id::Fiche << "chevre"
+    QTest::newRow("chevre") << Point{Card1} << app::Id::Fiche << "chevre"
                             << "Une chèvre dans un pré";
-    QTest::newRow("phoques") << int(Card1) << app::Id::Fiche << "phoques"
+    QTest::newRow("phoques") << Point{Card1} << app::Id::Fiche << "phoques"
                              << "Deux phoques qui jouent au ballon";
-    QTest::newRow("gorille") << int(Card1) << app::Id::Fiche << "gorille"
+    QTest::newRow("gorille") << Point{Card1} << app::Id::Fiche << "gorille"
                              << "Un gorille musclé qui prend la pose";
 }
 
@@ -249,7 +249,7 @@ void TestAccessibility::picturesSayWhatTheyShow_data()
 // too.
 void TestAccessibility::picturesSayWhatTheyShow()
 {
-    QFETCH(int, stage);
+    QFETCH(Point, stage);
     QFETCH(app::Id, window);
     QFETCH(QString, picture);
     QFETCH(QString, description);
@@ -376,24 +376,21 @@ void TestAccessibility::framesAreNamedByTheirHeadings()
 
 void TestAccessibility::tabFollowsTabIndexes_data()
 {
-    QTest::addColumn<int>("stage");
+    QTest::addColumn<Point>("stage");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("welcome") << int(Welcome) << QStringList{"Command1", "Homme", "Femme", "Homme2", "Femme2"};
-    QTest::newRow("questionnaire") << 1 << QStringList{"nabot(1)",   "petit(2)",     "moyen(3)",     "grand(4)",
-                                                       "immense(6)", "bouton_suite", "Trèsgrand(5)", "Trèsgrand(0)",
-                                                       "immense(0)", "grand(0)",     "moyen(0)",     "petit(0)",
-                                                       "nabot(0)"};
-    QTest::newRow("results") << int(Revealed) << QStringList{"voir"};
-    QTest::newRow("cards") << int(Card1) << QStringList{"suite"};
-    QTest::newRow("closing") << int(Closing) << QStringList{"Command1"};
+    QTest::newRow("welcome") << Point{Welcome} << layouts::accueil.tabOrder();
+    QTest::newRow("questionnaire") << atQuestion(1) << layouts::taille.tabOrder();
+    QTest::newRow("results") << Point{Revealed} << layouts::résultats.tabOrder();
+    QTest::newRow("cards") << Point{Card1} << layouts::fiche.tabOrder();
+    QTest::newRow("closing") << Point{Closing} << layouts::fin.tabOrder();
 }
 
 // Tab goes through the controls in the order of their tab indexes and wraps; Shift+Tab
 // goes back the same way. Each control reached says it has the focus.
 void TestAccessibility::tabFollowsTabIndexes()
 {
-    QFETCH(int, stage);
+    QFETCH(Point, stage);
     QFETCH(QStringList, order);
     reach(*run, stage, "h", "f");
     ui::Window* w = nullptr;
@@ -406,7 +403,7 @@ void TestAccessibility::tabFollowsTabIndexes()
     if (!QApplication::focusWidget()) {
         // The results window has nothing to focus while the verdict comes: "Voir les
         // fiches..." is one Tab away once it is there.
-        QCOMPARE(stage, int(Revealed));
+        QCOMPARE(stage.stage, Revealed);
         QTest::keyClick(w, Qt::Key_Tab);
     }
 
@@ -484,11 +481,12 @@ void TestAccessibility::wholeRunByKeyboard()
     press(Qt::Key_Tab);    // sex sought
     press(Qt::Key_Down);   // to "Femme": a woman
     press(Qt::Key_Return); // "Suite..."
-    for (int question = 1; question <= 7; ++question)
+    for (int question = 1; question <= texts::questionCount(); ++question)
         press(Qt::Key_Return);
     QVERIFY(run->Résultats());
-    while (tick(run->Résultats()))
-        listen();
+    driver::tickThrough(run->Résultats(), [&] { listen(); });
+    if (QTest::currentTestFailed())
+        return;
     press(Qt::Key_Tab);
     press(Qt::Key_Return); // "Voir les fiches..."
     press(Qt::Key_Return);

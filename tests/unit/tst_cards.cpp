@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
 
 #include "forms/closing/fin.h"
 #include "forms/profiles/fiche.h"
@@ -49,15 +50,10 @@ void TestCards::picturesHiddenAtTheirRectangles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rectangle"); // pixels
-    QTest::newRow("mainf") << "mainf" << QRect(112, 160, 305, 263);
-    QTest::newRow("main") << "main" << QRect(112, 160, 305, 263);
-    QTest::newRow("phoques") << "phoques" << QRect(168, 176, 205, 200);
-    QTest::newRow("gorille") << "gorille" << QRect(56, 176, 426, 284);
-    QTest::newRow("kitvibro") << "kitvibro" << QRect(168, 176, 202, 300);
-    QTest::newRow("vibro") << "vibro" << QRect(200, 176, 124, 300);
-    QTest::newRow("poupeem") << "poupeem" << QRect(280, 192, 82, 228);
-    QTest::newRow("Poupeef") << "Poupeef" << QRect(184, 192, 75, 223);
-    QTest::newRow("chevre") << "chevre" << QRect(128, 224, 250, 194);
+    for (const layouts::Control& c : layouts::fiche.controls) {
+        if (c.kind == ui::Kind::PictureBox)
+            QTest::newRow(c.name) << c.label() << c.rect();
+    }
 }
 
 void TestCards::picturesHiddenAtTheirRectangles()
@@ -76,7 +72,7 @@ void TestCards::titleGrowsToTheRight()
 {
     FicheForm* f = openCards("h", "f");
     const QRect card = f->Label1->geometry();
-    QCOMPARE(card.topLeft(), QPoint(200, 0));
+    QCOMPARE(card.topLeft(), layouts::fiche.find(QStringLiteral("Label1")).rect().topLeft());
     QCOMPARE(card.size(), f->Label1->sizeHint());
     // Stored 1680 twips wide for "FICHE N°": the longer title widens it to the right.
     QVERIFY2(card.width() > 112, qPrintable(QString::number(card.width())));
@@ -169,14 +165,14 @@ void TestCards::cards()
     QCOMPARE(f->Label1->caption(), "Fiche N° 1");
     QCOMPARE(f->Label2->caption(), cardOne);
     QCOMPARE(shownPictures(f), QStringList{picture1});
-    QCOMPARE(f->suite->caption(), "Fiche Suivante");
+    QCOMPARE(f->suite->caption(), layouts::fiche.find(QStringLiteral("suite")).text());
 
     f->suite->click();
     QCOMPARE(f->numero, 2);
     QCOMPARE(f->Label1->caption(), "Fiche N° 2");
     QCOMPARE(f->Label2->caption(), text2);
     QCOMPARE(shownPictures(f), QStringList{picture2});
-    QCOMPARE(f->suite->caption(), "Fiche Suivante");
+    QCOMPARE(f->suite->caption(), layouts::fiche.find(QStringLiteral("suite")).text());
     QVERIFY(f->isVisible());
 
     f->suite->click();

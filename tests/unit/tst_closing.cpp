@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
 
 #include "forms/closing/fin.h"
 #include "forms/profiles/fiche.h"
@@ -7,8 +8,6 @@
 #include "forms/welcome/accueil.h"
 
 #include <QtTest>
-
-static const QStringList controlNames = {"Command1", "Label4", "Label3", "Label2", "Label1"};
 
 class TestClosing : public RunTest
 {
@@ -37,15 +36,18 @@ FINForm* TestClosing::openClosing()
 
 void TestClosing::standardFrameWithoutTitle()
 {
+    const layouts::Window& table = layouts::fin;
     FINForm* w = run->create<FINForm>();
-    QCOMPARE(w->windowTitle(), " ");
+    QCOMPARE(w->windowTitle(), QString::fromUtf8(table.caption));
     const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(table.controlBox && table.minButton && table.maxButton);
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w->geometry(), QRect(171, 213, 446, 115));
+    QCOMPARE(w->geometry(), table.client());
     // Sizable: nothing pins the size.
+    QVERIFY(table.sizable);
     QVERIFY(w->minimumSize() != w->maximumSize());
 }
 
@@ -53,40 +55,31 @@ void TestClosing::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QPoint>("position"); // pixels
-    QTest::newRow("Command1") << "Command1"
-                              << "O.K" << QPoint(352, 88);
-    QTest::newRow("Label4") << "Label4"
-                            << "J'ai écrit ce petit programme pour m'amuser" << QPoint(112, 8);
-    QTest::newRow("Label3") << "Label3"
-                            << " Vous pouvez le distribuer librement autour de vous s'il vous amuse également"
-                            << QPoint(37, 32);
-    QTest::newRow("Label2") << "Label2"
-                            << "photos@example.org" << QPoint(136, 96);
-    QTest::newRow("Label1") << "Label1"
-                            << "Afin d'améliorer ce programme, merci de bien vouloir adresser vos photos (nu(e)s de "
-                               "préférence) par e-mail à l'adresse suivante :"
-                            << QPoint(48, 56);
+    QTest::addColumn<QRect>("rectangle"); // pixels; an auto-size label keeps only its position
+    QTest::addColumn<bool>("isDefault");
+    for (const layouts::Control& c : layouts::fin.controls)
+        QTest::newRow(c.name) << c.label() << c.text() << c.rect() << c.other.isDefault;
 }
 
 void TestClosing::controls()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QPoint, position);
+    QFETCH(QRect, rectangle);
+    QFETCH(bool, isDefault);
     FINForm* w = run->create<FINForm>();
     QObject* control = w->find(name);
     QVERIFY(control);
     if (auto* button = qobject_cast<ui::PushButton*>(control)) {
         QCOMPARE(button->caption(), caption);
-        QCOMPARE(button->geometry(), QRect(position, QSize(73, 25)));
-        QVERIFY(!button->isDefault());
+        QCOMPARE(button->geometry(), rectangle);
+        QCOMPARE(button->isDefault(), isDefault);
         return;
     }
     auto* label = qobject_cast<ui::Label*>(control);
     QVERIFY(label);
     QCOMPARE(label->caption(), caption);
-    QCOMPARE(label->pos(), position);
+    QCOMPARE(label->pos(), rectangle.topLeft());
 }
 
 void TestClosing::focusStartsOnOK()
@@ -143,8 +136,11 @@ void TestClosing::resizingMovesNothing()
     QFETCH(QString, how);
     FINForm* w = openClosing();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    QStringList names;
+    for (const layouts::Control& c : layouts::fin.controls)
+        names.append(c.label());
     QList<QRect> before;
-    for (const QString& name : controlNames)
+    for (const QString& name : names)
         before.append(w->control<QWidget>(name)->geometry());
 
     const QSize client = w->size();
@@ -162,8 +158,8 @@ void TestClosing::resizingMovesNothing()
         QTRY_VERIFY(w->isMinimized());
     }
 
-    for (qsizetype i = 0; i < controlNames.size(); ++i)
-        QCOMPARE(w->control<QWidget>(controlNames[i])->geometry(), before[i]);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(w->control<QWidget>(names[i])->geometry(), before[i]);
     QCOMPARE(ends, 0);
 }
 

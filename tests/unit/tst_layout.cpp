@@ -159,6 +159,14 @@ void TestLayout::compareWindow(ui::Window* built, const layouts::Window& table)
     QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), table.controlBox);
     QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), table.minButton);
     QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), table.maxButton);
+    // Windows reads them strictly: a top-level window of its own (with a taskbar button, unlike
+    // a dialog or a tool window), a title bar with only the buttons asked for, and a frame the
+    // user cannot drag where the border is fixed.
+    QCOMPARE(built->windowType(), Qt::Window);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), !table.sizable);
     // The platform's dialog face, nothing of the window's own.
     QCOMPARE(built->palette().color(QPalette::Window), QApplication::palette(built).color(QPalette::Button));
 
@@ -310,7 +318,7 @@ void TestLayout::autoSizeFollowsWrittenCaptions_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
 
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= texts::questionCount(); ++n) {
         const texts::Question& q = texts::questions().at(n - 1);
         QTest::addRow("question %d Titre", n) << "Taille" << n << "hf"
                                               << "Titre" << q.title;

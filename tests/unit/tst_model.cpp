@@ -77,6 +77,7 @@ private slots:
 
     void tabOrderFollowsTabIndexesSkippingLabelsAndFrames();
     void firstControlInTabOrderHasTheFocusWhenShown();
+    void tabNeverStopsOnAHiddenOrDisabledControl();
     void enterActivatesTheDefaultButton_data();
     void enterActivatesTheDefaultButton();
     void enterNeverReachesAHiddenDefaultButton();
@@ -428,6 +429,36 @@ void TestModel::firstControlInTabOrderHasTheFocusWhenShown()
     QTRY_COMPARE(QApplication::focusWidget(), qobject_cast<QWidget*>(other.find(QStringLiteral("Go"))));
 }
 
+void TestModel::tabNeverStopsOnAHiddenOrDisabledControl()
+{
+    // The first two stops in tab order cannot take the focus: one hidden, one disabled.
+    get<PushButton>("Plain")->hide();
+    get<OptionButton>("other", 0)->setEnabled(false);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_COMPARE(QApplication::focusWidget(), get<PushButton>("Go"));
+
+    const QStringList stops{"Go", "row(0)", "row(3)", "other(1)"};
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QStringList reached;
+        for (qsizetype i = 0; i < 2 * stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY2(
+                f && f->isVisible() && f->isEnabled(),
+                qPrintable(QStringLiteral("Tab stopped on %1").arg(f ? f->objectName() : QStringLiteral("nothing"))));
+            reached.append(f->objectName());
+        }
+        QStringList expected;
+        for (qsizetype i = 1; i <= 2 * stops.size(); ++i) {
+            const qsizetype at = key == Qt::Key_Tab ? i : 2 * stops.size() - i;
+            expected.append(stops.at(at % stops.size()));
+        }
+        QCOMPARE(reached, expected);
+        get<PushButton>("Go")->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void TestModel::enterActivatesTheDefaultButton_data()
 {
     QTest::addColumn<QString>("focus");
@@ -600,8 +631,15 @@ void TestModel::timerWakesTheLoopBeforeEachTick()
     idle->setEnabled(true);
     QVERIFY(idle->wakeUpPending());
     QCOMPARE(idle->wakeUpLead(), 30);
+    // Due before the interval ends, not after it. The tick's time is read first: a slow machine
+    // can only widen the gap between the two readings.
+    const int tickIn = idle->remainingTime();
+    const int wakeUpIn = idle->wakeUpRemainingTime();
+    QVERIFY2(wakeUpIn >= 0 && wakeUpIn < tickIn,
+             qPrintable(QStringLiteral("the wake-up is due in %1 ms, the tick in %2 ms").arg(wakeUpIn).arg(tickIn)));
     idle->setEnabled(false);
     QVERIFY(!idle->wakeUpPending());
+    QCOMPARE(idle->wakeUpRemainingTime(), -1);
 
     // Each tick arms the wake-up for the next one; a handler that disables its timer at the
     // tick, as the reveal chain does, stops it too.

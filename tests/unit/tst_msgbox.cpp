@@ -101,7 +101,7 @@ void clickButton(QMessageBox* box, const QString& text)
 
 // Runs the real back end; once the box is up and has the keyboard, `act` does what the user
 // does to it. The code the box answers, or 0 when no box came up. A box that is still open
-// after `act` fails the test and is shut, so that the test ends rather than wait for ever.
+// after `act` fails the test there and is shut, so that the test ends rather than wait for ever.
 int runBox(const QString& prompt, int style, const QString& title, const std::function<void(QMessageBox*)>& act)
 {
     bool shown = false;
@@ -117,7 +117,8 @@ int runBox(const QString& prompt, int style, const QString& title, const std::fu
         act(box);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY2(!box->isVisible(), "the box is still open");
+        // Answers close the box at once: no waiting for one that never comes.
+        QVERIFY2(!box->isVisible(), "the box is still open after the answer");
     });
     const app::Integer code = app::MsgBox(nullptr, prompt, style, title);
     return shown ? int(code) : 0;

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "layouts.h"
 
 #include "forms/profiles/fiche.h"
 #include "forms/welcome/accueil.h"
@@ -6,6 +7,7 @@
 #include "ui/units.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QtTest>
 
@@ -53,36 +55,19 @@ void TestPictures::pictureMatchesItsBox_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("format"); // "baseline", "progressive" or "gif"
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Image1") << "accueil"
-                            << "Image1"
-                            << "baseline" << QSize(283, 322);
-    QTest::newRow("mainf") << "Fiche"
-                           << "mainf"
-                           << "baseline" << QSize(305, 263);
-    QTest::newRow("main") << "Fiche"
-                          << "main"
-                          << "baseline" << QSize(305, 263);
-    QTest::newRow("phoques") << "Fiche"
-                             << "phoques"
-                             << "gif" << QSize(205, 200);
-    QTest::newRow("gorille") << "Fiche"
-                             << "gorille"
-                             << "gif" << QSize(426, 284);
-    QTest::newRow("kitvibro") << "Fiche"
-                              << "kitvibro"
-                              << "progressive" << QSize(202, 300);
-    QTest::newRow("vibro") << "Fiche"
-                           << "vibro"
-                           << "progressive" << QSize(124, 300);
-    QTest::newRow("poupeem") << "Fiche"
-                             << "poupeem"
-                             << "baseline" << QSize(82, 228);
-    QTest::newRow("Poupeef") << "Fiche"
-                             << "Poupeef"
-                             << "baseline" << QSize(75, 223);
-    QTest::newRow("chevre") << "Fiche"
-                            << "chevre"
-                            << "baseline" << QSize(250, 194);
+    // How each picture is encoded; where and how large, from the layouts.
+    const QHash<QString, QString> formats = {
+        {"Image1", "baseline"},  {"mainf", "baseline"},       {"main", "baseline"},     {"phoques", "gif"},
+        {"gorille", "gif"},      {"kitvibro", "progressive"}, {"vibro", "progressive"}, {"poupeem", "baseline"},
+        {"Poupeef", "baseline"}, {"chevre", "baseline"},
+    };
+    for (const layouts::Placed& p : layouts::everyControl(ui::Kind::PictureBox)) {
+        const QString name = p.control->label();
+        QVERIFY2(formats.contains(name), qPrintable(name));
+        QTest::newRow(p.control->name) << QString::fromUtf8(p.window->name) << name << formats.value(name)
+                                       << p.control->rect().size();
+    }
+    QCOMPARE(qsizetype(layouts::everyControl(ui::Kind::PictureBox).size()), formats.size());
 }
 
 void TestPictures::pictureMatchesItsBox()
@@ -131,7 +116,7 @@ void TestPictures::everyBoxHasItsPicture()
             QVERIFY2(c.other.description && *c.other.description, c.name);
         }
     }
-    QCOMPARE(boxes, 10);
+    QCOMPARE(boxes, int(layouts::everyControl(ui::Kind::PictureBox).size()));
 }
 
 void TestPictures::iconHoldsItsThreeImages()

@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
 #include "question_texts.h"
 #include "scripted_msgbox.h"
 
@@ -64,27 +65,31 @@ int hiddenInk(TailleForm* taille, ui::Label* label)
 
 void TestQuestions::definition()
 {
+    const layouts::Window& table = layouts::taille;
     TailleForm* taille = run->create<TailleForm>();
 
-    QCOMPARE(taille->windowTitle(), QStringLiteral("tendrelia"));
-    QCOMPARE(taille->geometry(), QRect(116, 100, 559, 473));
-    QCOMPARE(taille->Titre->caption(), QStringLiteral("Label3"));
-    QCOMPARE(taille->bouton_suite->caption(), QStringLiteral("suite..."));
+    QCOMPARE(taille->windowTitle(), QString::fromUtf8(table.caption));
+    QCOMPARE(taille->geometry(), table.client());
+    QCOMPARE(taille->Titre->caption(), table.find(QStringLiteral("Titre")).text());
+    QCOMPARE(taille->bouton_suite->caption(), table.find(QStringLiteral("bouton_suite")).text());
     QCOMPARE(taille->defaultButton(), taille->bouton_suite);
     // Element 0 of every row in the own frame on the left, the other element, equal to the
     // row, in the partner frame; rows 5 and 6 stacked Trèsgrand above immense.
-    const int tops[] = {16, 56, 104, 144, 200, 240};
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= texts::rowCount(); ++r) {
+        const QString name = QString::fromUtf8(layouts::tailleRows[r - 1]);
         for (bool partner : {false, true}) {
+            const layouts::Control& row = table.find(name, partner ? r : 0);
             ui::OptionButton* button = partner ? taille->partner(r) : taille->own(r);
+            QCOMPARE(button->objectName(), row.label());
             QCOMPARE(button->parentWidget(), partner ? static_cast<QWidget*>(taille->Frame1) : taille->Frame2);
-            QCOMPARE(button->geometry(), QRect(24, tops[r - 1], r == 4 ? 177 : 193, r % 2 ? 25 : 33));
-            QCOMPARE(button->value(), r == 3);
+            QCOMPARE(button->parentWidget()->objectName(), QString::fromUtf8(row.container));
+            QCOMPARE(button->geometry(), row.rect());
+            QCOMPARE(button->value(), row.other.selected);
         }
     }
-    QCOMPARE(taille->Frame2->geometry(), QRect(24, 64, 225, 305));
-    QCOMPARE(taille->Frame1->geometry(), QRect(312, 112, 225, 305));
-    QCOMPARE(taille->Frame1->caption(), QString());
+    QCOMPARE(taille->Frame2->geometry(), table.find(QStringLiteral("Frame2")).rect());
+    QCOMPARE(taille->Frame1->geometry(), table.find(QStringLiteral("Frame1")).rect());
+    QCOMPARE(taille->Frame1->caption(), table.find(QStringLiteral("Frame1")).text());
 }
 
 void TestQuestions::tabOrder()
@@ -95,9 +100,9 @@ void TestQuestions::tabOrder()
     for (QWidget* w : taille->tabOrder())
         order.append(w->objectName());
 
-    QCOMPARE(order,
-             QStringList({"nabot(1)", "petit(2)", "moyen(3)", "grand(4)", "immense(6)", "bouton_suite", "Trèsgrand(5)",
-                          "Trèsgrand(0)", "immense(0)", "grand(0)", "moyen(0)", "petit(0)", "nabot(0)"}));
+    // The option buttons and the push button by their tab indexes.
+    const QStringList expected = layouts::taille.tabOrder();
+    QCOMPARE(order, expected);
 }
 
 void TestQuestions::questions_data()
@@ -112,7 +117,7 @@ void TestQuestions::questions_data()
     QTest::addColumn<QStringList>("own");
     QTest::addColumn<QString>("launch");
 
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= texts::questionCount(); ++n) {
         const Expected& q = expected().at(n - 1);
         for (const driver::Couple& couple : driver::couples) {
             const bool man = couple.sexe == QLatin1String("h");
@@ -121,7 +126,9 @@ void TestQuestions::questions_data()
                 << n << couple.sexe << couple.sexerecherché << q.title
                 << (seeksMan ? q.partnerHeadingMan : q.partnerHeadingWoman)
                 << (man ? q.ownHeadingMan : q.ownHeadingWoman) << (seeksMan ? q.rows.male : q.rows.female)
-                << (man ? q.rows.male : q.rows.female) << (n == 7 ? "Lancer la recherche" : "suite...");
+                << (man ? q.rows.male : q.rows.female)
+                << (n == texts::questionCount() ? QStringLiteral("Lancer la recherche")
+                                                : layouts::taille.find(QStringLiteral("bouton_suite")).text());
         }
     }
 }
@@ -164,7 +171,7 @@ void TestQuestions::firstQuestionClears()
 void TestQuestions::laterQuestionsKeepSelection_data()
 {
     QTest::addColumn<int>("n");
-    for (int n = 2; n <= 7; ++n)
+    for (int n = 2; n <= texts::questionCount(); ++n)
         QTest::addRow("%d", n) << n;
 }
 
@@ -185,7 +192,7 @@ void TestQuestions::headingsReadWhole_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("sexe");
     QTest::addColumn<QString>("sexerecherché");
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= texts::questionCount(); ++n) {
         for (const driver::Couple& couple : driver::couples)
             QTest::addRow("%d %s%s", n, couple.sexe, couple.sexerecherché) << n << couple.sexe << couple.sexerecherché;
     }

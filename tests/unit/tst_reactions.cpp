@@ -42,7 +42,7 @@ const QString incrédulePrompt = QStringLiteral("Merci de bien vouloir envoyer u
 TailleForm* lastQuestion(app::Run& run, ScriptedMsgBox& boxes, const QString& sexe, const QString& sexerecherché)
 {
     driver::welcome(run, sexe, sexerecherché);
-    driver::question(run, 7);
+    driver::question(run, texts::questionCount());
     boxes.calls.clear();
     return run.Taille();
 }
@@ -199,7 +199,7 @@ void TestReactions::noneBeforeLastQuestion_data()
     QTest::addColumn<QString>("sexe");
     QTest::addColumn<QString>("sexerecherché");
     // The two combinations in which three of the four buttons react at the last question.
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n < texts::questionCount(); ++n) {
         QTest::addRow("%d hh", n) << n << "h"
                                   << "h";
         QTest::addRow("%d ff", n) << n << "f"

@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
 
 #include "forms/profiles/fiche.h"
 #include "forms/results/resultats.h"
@@ -17,8 +18,21 @@ static const Handler chain[] = {
     &RésultatsForm::Timer3_Timer, &RésultatsForm::Timer4_Timer, &RésultatsForm::Timer5_Timer,
 };
 
-static const QStringList timerNames = {"Timer6", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"};
-static const QStringList shownNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
+// The timers in the order of the chain, and every control that can be seen, from the layouts.
+static const QStringList timerNames = [] {
+    QStringList names;
+    for (const layouts::RevealStep& step : layouts::reveal)
+        names.append(QString::fromUtf8(step.timer));
+    return names;
+}();
+static const QStringList shownNames = [] {
+    QStringList names;
+    for (const layouts::Control& c : layouts::résultats.controls) {
+        if (c.kind != ui::Kind::Timer)
+            names.append(c.label());
+    }
+    return names;
+}();
 
 class TestResults : public RunTest
 {
@@ -28,6 +42,7 @@ private slots:
     void timers();
     void reveal_data();
     void reveal();
+    void tabFindsNothingWhileTheVerdictComes();
     void titleShrinksKeepingLeftEdge();
     void verdictLeavesQuestionUncovered();
     void enterWaitsForVoir();
@@ -51,12 +66,10 @@ void TestResults::timers_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("interval");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("Timer6") << "Timer6" << 2000 << true;
-    QTest::newRow("Timer1") << "Timer1" << 2000 << false;
-    QTest::newRow("Timer2") << "Timer2" << 2500 << false;
-    QTest::newRow("Timer3") << "Timer3" << 2500 << false;
-    QTest::newRow("Timer4") << "Timer4" << 2500 << false;
-    QTest::newRow("Timer5") << "Timer5" << 2500 << false;
+    for (const layouts::Control& c : layouts::résultats.controls) {
+        if (c.kind == ui::Kind::Timer)
+            QTest::newRow(c.name) << c.label() << c.other.interval << c.other.enabled;
+    }
 }
 
 void TestResults::timers()
@@ -77,10 +90,9 @@ void TestResults::reveal_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("shown");
     const QStringList searching = {"Label1"};
-    QTest::newRow("created") << 0 << "Timer6"
-                             << "RECHERCHE EN COURS" << searching;
-    QTest::newRow("Timer6 ticked") << 1 << "Timer1"
-                                   << "RECHERCHE EN COURS" << searching;
+    const QString title = layouts::résultats.find(QStringLiteral("Label1")).text(); // "RECHERCHE EN COURS"
+    QTest::newRow("created") << 0 << "Timer6" << title << searching;
+    QTest::newRow("Timer6 ticked") << 1 << "Timer1" << title << searching;
     QTest::newRow("Timer1 ticked") << 2 << "Timer2"
                                    << "RESULTATS" << QStringList{"Label1", "Label2"};
     QTest::newRow("Timer2 ticked") << 3 << "Timer3"
@@ -106,6 +118,18 @@ void TestResults::reveal()
 
     for (const QString& name : timerNames)
         QVERIFY2(w->control<ui::Timer>(name)->enabled() == (name == running), qPrintable(name));
+    if (!running.isEmpty()) {
+        // The event loop is woken before the tick is due, not after it. The tick's time is
+        // read first: a slow machine can only widen the gap between the two readings.
+        auto* timer = w->control<ui::Timer>(running);
+        const int tickIn = timer->remainingTime();
+        const int wakeUpIn = timer->wakeUpRemainingTime();
+        QVERIFY2(wakeUpIn >= 0 && wakeUpIn < tickIn,
+                 qPrintable(QStringLiteral("%1: the wake-up is due in %2 ms, the tick in %3 ms")
+                                .arg(running)
+                                .arg(wakeUpIn)
+                                .arg(tickIn)));
+    }
     for (const QString& name : shownNames)
         QVERIFY2(w->control<QWidget>(name)->isVisibleTo(w) == shown.contains(name), qPrintable(name));
     QCOMPARE(w->Label1->caption(), title);
@@ -114,17 +138,38 @@ void TestResults::reveal()
     QCOMPARE(run->Fiche(), nullptr);
 }
 
+void TestResults::tabFindsNothingWhileTheVerdictComes()
+{
+    // Nothing can take the focus until "Voir les fiches..." is there: Tab finds nothing, and
+    // the button does not come up with the focus frame on it.
+    RésultatsForm* w = openResults();
+    QApplication::setActiveWindow(w);
+    QTRY_VERIFY(w->isActiveWindow());
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY2(!f || (f->isVisible() && f->isEnabled()),
+                 qPrintable(QStringLiteral("Tab stopped on the hidden %1").arg(f ? f->objectName() : QString())));
+    }
+    driver::tickThrough(w);
+    QVERIFY(w->voir->isVisible());
+    QVERIFY(!w->voir->hasFocus());
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->voir);
+}
+
 void TestResults::titleShrinksKeepingLeftEdge()
 {
     RésultatsForm* w = openResults();
     const QRect searching = w->Label1->geometry();
-    QCOMPARE(searching.topLeft(), QPoint(72, 40));
+    const QPoint corner = layouts::résultats.find(QStringLiteral("Label1")).rect().topLeft();
+    QCOMPARE(searching.topLeft(), corner);
 
     w->Timer6_Timer();
     w->Timer1_Timer();
 
     const QRect results = w->Label1->geometry();
-    QCOMPARE(results.topLeft(), QPoint(72, 40));
+    QCOMPARE(results.topLeft(), corner);
     QCOMPARE(results.size(), w->Label1->sizeHint());
     QVERIFY2(results.width() < searching.width(), "the shorter title gives a narrower label");
     QCOMPARE(results.height(), searching.height());

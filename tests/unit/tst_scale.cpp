@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "layouts.h"
 
 #include "ui/controls.h"
 
@@ -52,20 +53,13 @@ double difference(const QImage& a, const QImage& b)
     return sum / (3.0 * a.width() * a.height());
 }
 
+// Every picture of the layouts, at its box's size.
 void pictures()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("welcome") << ":/pictures/welcome.jpg" << QSize(283, 322);
-    QTest::newRow("main") << ":/pictures/main.jpg" << QSize(305, 263);
-    QTest::newRow("mainf") << ":/pictures/mainf.jpg" << QSize(305, 263);
-    QTest::newRow("poupeef") << ":/pictures/poupeef.jpg" << QSize(75, 223);
-    QTest::newRow("poupeem") << ":/pictures/poupeem.jpg" << QSize(82, 228);
-    QTest::newRow("kitvibro") << ":/pictures/kitvibro.jpg" << QSize(202, 300);
-    QTest::newRow("vibro") << ":/pictures/vibro.jpg" << QSize(124, 300);
-    QTest::newRow("chevre") << ":/pictures/chevre.jpg" << QSize(250, 194);
-    QTest::newRow("phoques") << ":/pictures/phoques.gif" << QSize(205, 200);
-    QTest::newRow("gorille") << ":/pictures/gorille.gif" << QSize(426, 284);
+    for (const layouts::Placed& p : layouts::everyControl(ui::Kind::PictureBox))
+        QTest::newRow(p.control->name) << QString::fromUtf8(p.control->other.picture) << p.control->rect().size();
 }
 
 QString twiceAsDense(QString picture)

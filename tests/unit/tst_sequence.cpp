@@ -172,13 +172,15 @@ void TestSequence::selectionCarriesOver()
         driver::pick(taille->partner(partner));
 
     QStringList seen;
-    while (!run->Résultats()) {
+    // One click a question, and one more where a box holds the question back.
+    for (int clicks = 0; !run->Résultats() && clicks < 2 * texts::questionCount(); ++clicks) {
         seen.append(QStringLiteral("%1 %2 %3")
                         .arg(taille->Titre->caption())
                         .arg(driver::selectedRow(taille, false))
                         .arg(driver::selectedRow(taille, true)));
         driver::click(taille->bouton_suite);
     }
+    QVERIFY2(run->Résultats(), "\"Lancer la recherche\" does not lead to the results window");
 
     const QString rows = QStringLiteral(" %1 %2").arg(own).arg(partner);
     QStringList expected = {"Taille", "Poids", "Carrure", "Quotient Intellectuel", "Revenus", "Age"};

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "layouts.h"
 
 #include "forms/welcome/accueil.h"
 #include "ui/units.h"
@@ -34,8 +35,8 @@ void TestShell::startShowsTheWelcomeWindowAlone()
     QCOMPARE(run->accueil()->sexe, QString());
     QCOMPARE(run->accueil()->sexerecherché, QString());
     QCOMPARE(run->accueil()->Réponse, app::Integer(0));
-    QCOMPARE(run->accueil()->windowTitle(), QStringLiteral("tendrelia"));
-    QCOMPARE(run->accueil()->geometry(), QRect(115, 101, 559, 473));
+    QCOMPARE(run->accueil()->windowTitle(), QString::fromUtf8(layouts::accueil.caption));
+    QCOMPARE(run->accueil()->geometry(), layouts::accueil.client());
     QVERIFY(!(run->accueil()->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(run->accueil()->minimumSize(), run->accueil()->maximumSize());
 }
@@ -46,30 +47,14 @@ void TestShell::welcomeWindowFollowsItsLayout_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("Frame2") << "Frame2"
-                            << "accueil"
-                            << "Vous cherchez :" << QRect(32, 288, 201, 105);
-    QTest::newRow("Femme2") << "Femme2"
-                            << "Frame2"
-                            << "Femme" << QRect(16, 64, 89, 25);
-    QTest::newRow("Homme2") << "Homme2"
-                            << "Frame2"
-                            << "Homme" << QRect(16, 24, 105, 25);
-    QTest::newRow("Frame1") << "Frame1"
-                            << "accueil"
-                            << "Vous êtes :" << QRect(32, 128, 201, 105);
-    QTest::newRow("Femme") << "Femme"
-                           << "Frame1"
-                           << "Femme" << QRect(8, 64, 65, 33);
-    QTest::newRow("Homme") << "Homme"
-                           << "Frame1"
-                           << "Homme" << QRect(8, 24, 57, 33);
-    QTest::newRow("Command1") << "Command1"
-                              << "accueil"
-                              << "Suite..." << QRect(432, 408, 105, 33);
-    QTest::newRow("Image1") << "Image1"
-                            << "accueil"
-                            << "" << QRect(240, 72, 283, 322);
+    QTest::addColumn<double>("points");
+    // Every control but the title, which sizes itself (below).
+    for (const layouts::Control& c : layouts::accueil.controls) {
+        if (c.other.autoSize)
+            continue;
+        QTest::newRow(c.name) << c.label() << QString::fromUtf8(c.container ? c.container : layouts::accueil.name)
+                              << c.text() << c.rect() << c.other.font.points;
+    }
 }
 
 void TestShell::welcomeWindowFollowsItsLayout()
@@ -78,6 +63,7 @@ void TestShell::welcomeWindowFollowsItsLayout()
     QFETCH(QString, parent);
     QFETCH(QString, caption);
     QFETCH(QRect, pixels);
+    QFETCH(double, points);
     app::start(*run);
     auto* w = qobject_cast<QWidget*>(run->accueil()->find(name));
     QVERIFY(w);
@@ -89,25 +75,30 @@ void TestShell::welcomeWindowFollowsItsLayout()
         QCOMPARE(f->caption(), caption);
     if (auto* o = qobject_cast<ui::OptionButton*>(w))
         QVERIFY(!o->value());
-    QCOMPARE(w->font().pointSizeF(), name == "Image1" ? w->font().pointSizeF() : 8.0);
+    if (!qobject_cast<ui::PictureBox*>(w))
+        QCOMPARE(w->font().pointSizeF(), points);
 }
 
 void TestShell::welcomeTitleSizesItselfToItsText()
 {
+    const layouts::Control& row = layouts::accueil.find(QStringLiteral("Label1"));
     app::start(*run);
     ui::Label* title = run->accueil()->Label1;
-    QCOMPARE(title->caption(), QStringLiteral("L'agence tendrelia"));
-    QCOMPARE(title->pos(), QPoint(48, 16));
-    QVERIFY(title->width() < 454); // its text, not the stored width
+    QCOMPARE(title->caption(), row.text());
+    QCOMPARE(title->pos(), row.rect().topLeft());
+    QVERIFY(title->width() < row.rect().width()); // its text, not the stored width
     QCOMPARE(title->width(), title->sizeHint().width());
-    QCOMPARE(title->font().pointSizeF(), 24.0);
-    QVERIFY(title->font().bold());
-    QVERIFY(title->font().italic());
-    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 128, 255));
-    QCOMPARE(title->palette().color(QPalette::Window), QColor(192, 255, 192));
+    QCOMPARE(title->font().pointSizeF(), row.other.font.points);
+    QCOMPARE(title->font().bold(), row.other.font.bold);
+    QCOMPARE(title->font().italic(), row.other.font.italic);
+    const layouts::Rgb fore = *row.other.fore;
+    const layouts::Rgb back = *row.other.back;
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(fore.red, fore.green, fore.blue));
+    QCOMPARE(title->palette().color(QPalette::Window), QColor(back.red, back.green, back.blue));
+    QVERIFY(row.other.align == layouts::Align::Centre);
     QVERIFY(title->alignment() & Qt::AlignHCenter);
     // The title stays inside the window.
-    QVERIFY(title->geometry().right() < 559);
+    QVERIFY(title->geometry().right() < layouts::accueil.client().width());
 }
 
 void TestShell::welcomeFocusStartsOnSuite()

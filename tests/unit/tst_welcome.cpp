@@ -1,5 +1,7 @@
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
+#include "question_texts.h"
 #include "scripted_msgbox.h"
 
 #include "forms/questionnaire/taille.h"
@@ -31,16 +33,8 @@ const QString soughtMissingPrompt =
 const QString soughtMissingTitle = QString::fromUtf8("Fiche incomplète");
 
 // Question 1's captions, rows 1 to 6.
-const QStringList maleSizes = {
-    QString::fromUtf8("Pygmée (< 1,50m)"),       QString::fromUtf8("Courtelot (1,50m à 1,65 m) "),
-    QString::fromUtf8("Normal (1,65m à 1,75m)"), QString::fromUtf8("Bel homme (1,75m à 1,85m)"),
-    QString::fromUtf8("Grand (1,85m à 2 m)"),    QString::fromUtf8("Basketteur (>2m)"),
-};
-const QStringList femaleSizes = {
-    QString::fromUtf8("Menuette (< 1,40m)"),        QString::fromUtf8("Petite (1,40m à 1,55 m) "),
-    QString::fromUtf8("Normale (1,55m à 1,65m)"),   QString::fromUtf8("Belle fille (1,65m à 1,75m)"),
-    QString::fromUtf8("Top model (1,75m à 1,85m)"), QString::fromUtf8("Basketteuse (>1,85m)"),
-};
+const QStringList& maleSizes = texts::questions().front().rows.male;
+const QStringList& femaleSizes = texts::questions().front().rows.female;
 
 } // namespace
 
@@ -143,12 +137,14 @@ void TestWelcome::handOver()
     QVERIFY(!accueil->isVisible());
     QVERIFY(taille->isVisible());
 
-    QCOMPARE(taille->Titre->caption(), QStringLiteral("Taille"));
-    QCOMPARE(taille->Label1->caption(), QString::fromUtf8("Taille souhaitée\rpour votre partenaire"));
-    QCOMPARE(taille->Label2->caption(), QStringLiteral("Votre Taille"));
+    const texts::Question& first = texts::questions().front();
+    QCOMPARE(taille->Titre->caption(), first.title);
+    QCOMPARE(taille->Label1->caption(),
+             sexerecherché == QLatin1String("h") ? first.partnerHeadingMan : first.partnerHeadingWoman);
+    QCOMPARE(taille->Label2->caption(), sexe == QLatin1String("h") ? first.ownHeadingMan : first.ownHeadingWoman);
     QCOMPARE(driver::captions(taille, true), partner);
     QCOMPARE(driver::captions(taille, false), own);
-    QCOMPARE(taille->bouton_suite->caption(), QStringLiteral("suite..."));
+    QCOMPARE(taille->bouton_suite->caption(), layouts::taille.find(QStringLiteral("bouton_suite")).text());
     // The definition's row 3 is cleared in both frames: the user starts from nothing.
     QCOMPARE(driver::selectedRow(taille, false), 0);
     QCOMPARE(driver::selectedRow(taille, true), 0);
