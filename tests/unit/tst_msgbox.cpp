@@ -117,8 +117,9 @@ int runBox(const QString& prompt, int style, const QString& title, const std::fu
         act(box);
         if (QTest::currentTestFailed())
             return;
-        // Answers close the box at once: no waiting for one that never comes.
-        QVERIFY2(!box->isVisible(), "the box is still open after the answer");
+        // A letter presses its button with an animated click, which closes the box a moment
+        // later: wait for that, never for an answer that does not come.
+        QTRY_VERIFY2(!box->isVisible(), "the box is still open after the answer");
     });
     const app::Integer code = app::MsgBox(nullptr, prompt, style, title);
     return shown ? int(code) : 0;
