@@ -55,6 +55,7 @@ Result runProgram(const QStringList& arguments)
 
 } // namespace
 
+// clang-format off
 void TestCommandLine::run_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -66,52 +67,35 @@ void TestCommandLine::run_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
     QTest::newRow("-version") << QStringList{"-version"} << 0 << version << "";
-    QTest::newRow("after Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "--version"} << 0
-                                        << version << "";
+    QTest::newRow("after Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "--version"} << 0 << version << "";
     QTest::newRow("no display") << QStringList{} << 1 << "" << noDisplay;
     // -reverse holds a v, which is not -v.
     QTest::newRow("-reverse, no display") << QStringList{"-reverse"} << 1 << "" << noDisplay;
-    QTest::newRow("a display that is not there")
-        << QStringList{"-display", ":65000"} << 1 << ""
-        << "tendrelia: cannot open the display :65000; start it from a desktop session, or give one with "
-           "-display :0 or DISPLAY=:0\n";
-    QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 1 << ""
-                                    << "tendrelia: Unknown option 'bogus'.\n";
+    QTest::newRow("a display that is not there") << QStringList{"-display", ":65000"} << 1 << "" << "tendrelia: cannot open the display :65000; start it from a desktop session, or give one with -display :0 or DISPLAY=:0\n";
+    QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 1 << "" << "tendrelia: Unknown option 'bogus'.\n";
     // The program knows Qt's options, and takes them as Qt does.
-    QTest::newRow("Qt's options are not unknown")
-        << QStringList{"-platform", "offscreen", "-reverse", "-style", "Fusion", "--bogus"} << 1 << ""
-        << "tendrelia: Unknown option 'bogus'.\n";
+    QTest::newRow("Qt's options are not unknown") << QStringList{"-platform", "offscreen", "-reverse", "-style", "Fusion", "--bogus"} << 1 << "" << "tendrelia: Unknown option 'bogus'.\n";
     // Qt's options that would change what the windows show are refused, display or not.
     for (const qtoptions::Refused& r : qtoptions::refused) {
         const QString tag = r.arguments.join(QLatin1Char(' '));
         QTest::addRow("%s, no display", qPrintable(tag)) << r.arguments << 1 << "" << r.line;
-        QTest::addRow("%s", qPrintable(tag))
-            << QStringList{"-platform", "offscreen"} + r.arguments << 1 << "" << r.line;
+        QTest::addRow("%s", qPrintable(tag)) << QStringList{"-platform", "offscreen"} + r.arguments << 1 << "" << r.line;
     }
     // The others are taken, and the start goes on to its display.
     for (const QStringList& arguments : qtoptions::withoutEffect)
-        QTest::addRow("%s, no display", qPrintable(arguments.join(QLatin1Char(' '))))
-            << arguments << 1 << "" << noDisplay;
+        QTest::addRow("%s, no display", qPrintable(arguments.join(QLatin1Char(' ')))) << arguments << 1 << "" << noDisplay;
     // The command line is read before the display is looked for.
-    QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << 1 << ""
-                                                << "tendrelia: Unknown option 'bogus'.\n";
-    QTest::newRow("an argument, no display") << QStringList{"-reverse", "fiche"} << 1 << ""
-                                             << "tendrelia: Unexpected argument 'fiche'.\n";
+    QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << 1 << "" << "tendrelia: Unknown option 'bogus'.\n";
+    QTest::newRow("an argument, no display") << QStringList{"-reverse", "fiche"} << 1 << "" << "tendrelia: Unexpected argument 'fiche'.\n";
     // Qt reads -platform and -display only with their values after a blank.
-    QTest::newRow("-platform=offscreen")
-        << QStringList{"-platform=offscreen"} << 1 << ""
-        << "tendrelia: Qt's option -platform takes its value after a blank, not after '='.\n";
-    QTest::newRow("--display=:0") << QStringList{"--display=:0"} << 1 << ""
-                                  << "tendrelia: Qt's option -display takes its value after a blank, not after '='.\n";
-    QTest::newRow("a missing value") << QStringList{"-display"} << 1 << ""
-                                     << "tendrelia: Missing value after '-display'.\n";
-    QTest::newRow("two unknown options") << QStringList{"-platform", "offscreen", "-x", "--yz"} << 1 << ""
-                                         << "tendrelia: Unknown options: x, yz.\n";
-    QTest::newRow("an argument") << QStringList{"-platform", "offscreen", "fiche"} << 1 << ""
-                                 << "tendrelia: Unexpected argument 'fiche'.\n";
-    QTest::newRow("a missing platform") << QStringList{"-platform", "nulle-part"} << 1 << ""
-                                        << "tendrelia: Could not find the Qt platform plugin \"nulle-part\" in \"\"\n";
+    QTest::newRow("-platform=offscreen") << QStringList{"-platform=offscreen"} << 1 << "" << "tendrelia: Qt's option -platform takes its value after a blank, not after '='.\n";
+    QTest::newRow("--display=:0") << QStringList{"--display=:0"} << 1 << "" << "tendrelia: Qt's option -display takes its value after a blank, not after '='.\n";
+    QTest::newRow("a missing value") << QStringList{"-display"} << 1 << "" << "tendrelia: Missing value after '-display'.\n";
+    QTest::newRow("two unknown options") << QStringList{"-platform", "offscreen", "-x", "--yz"} << 1 << "" << "tendrelia: Unknown options: x, yz.\n";
+    QTest::newRow("an argument") << QStringList{"-platform", "offscreen", "fiche"} << 1 << "" << "tendrelia: Unexpected argument 'fiche'.\n";
+    QTest::newRow("a missing platform") << QStringList{"-platform", "nulle-part"} << 1 << "" << "tendrelia: Could not find the Qt platform plugin \"nulle-part\" in \"\"\n";
 }
+// clang-format on
 
 void TestCommandLine::run()
 {

@@ -56,6 +56,7 @@ void TestOptions::initTestCase()
     stopProgram();
 }
 
+// clang-format off
 void TestOptions::withoutEffect_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -64,6 +65,7 @@ void TestOptions::withoutEffect_data()
     QTest::newRow("-display") << QStringList{QStringLiteral("-display"), display()};
     QTest::newRow("--display") << QStringList{QStringLiteral("--display"), display()};
 }
+// clang-format on
 
 void TestOptions::withoutEffect()
 {

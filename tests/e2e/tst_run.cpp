@@ -379,6 +379,7 @@ void TestRun::closing()
     save(window, QStringLiteral("closing-") + variant);
 }
 
+// clang-format off
 void TestRun::completeRun_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -389,36 +390,12 @@ void TestRun::completeRun_data()
     QTest::addColumn<QString>("finish");
 
     // At question 7 own row 5 and partner row 6 are still selected from question 6.
-    QTest::newRow("hf") << "h"
-                        << "f" << false
-                        << Picks{{ownRow6, {humNo, photoExigee}, ownRow6},
-                                 {ownRow5, {humYes}, ownRow4},
-                                 {partnerRow5, {}, ownRow4},
-                                 {partnerRow6, {}, ownRow4}}
-                        << QStringList{"main", "Poupeef", "chevre"} << "click";
-    QTest::newRow("hh") << "h"
-                        << "h" << true
-                        << Picks{{ownRow6, {humYes}, ownRow4},
-                                 {ownRow5, {humNo}, ownRow5},
-                                 {partnerRow5, {}, ownRow5},
-                                 {partnerRow6, {attention}, ownRow5}}
-                        << QStringList{"main", "poupeem", "phoques"} << "Return";
-    QTest::newRow("ff") << "f"
-                        << "f" << false
-                        << Picks{{ownRow6, {cestVrai}, ownRow6},
-                                 {ownRow5, {jeVeuxVoir}, ownRow5},
-                                 {partnerRow5, {}, ownRow5},
-                                 {partnerRow6, {cestVrai}, ownRow5}}
-                        << QStringList{"mainf", "kitvibro", "chevre"} << "space";
-    QTest::newRow("fh") << "f"
-                        << "h" << true
-                        << Picks{{ownRow6, {cestVrai}, ownRow6},
-                                 {ownRow5, {jeVeuxVoir}, ownRow5},
-                                 {ownRow6, {cestVrai}, ownRow6},
-                                 {partnerRow5, {}, ownRow6},
-                                 {partnerRow6, {attention}, ownRow6}}
-                        << QStringList{"mainf", "vibro", "gorille"} << "click";
+    QTest::newRow("hf") << "h" << "f" << false << Picks{{ownRow6, {humNo, photoExigee}, ownRow6}, {ownRow5, {humYes}, ownRow4}, {partnerRow5, {}, ownRow4}, {partnerRow6, {}, ownRow4}} << QStringList{"main", "Poupeef", "chevre"} << "click";
+    QTest::newRow("hh") << "h" << "h" << true << Picks{{ownRow6, {humYes}, ownRow4}, {ownRow5, {humNo}, ownRow5}, {partnerRow5, {}, ownRow5}, {partnerRow6, {attention}, ownRow5}} << QStringList{"main", "poupeem", "phoques"} << "Return";
+    QTest::newRow("ff") << "f" << "f" << false << Picks{{ownRow6, {cestVrai}, ownRow6}, {ownRow5, {jeVeuxVoir}, ownRow5}, {partnerRow5, {}, ownRow5}, {partnerRow6, {cestVrai}, ownRow5}} << QStringList{"mainf", "kitvibro", "chevre"} << "space";
+    QTest::newRow("fh") << "f" << "h" << true << Picks{{ownRow6, {cestVrai}, ownRow6}, {ownRow5, {jeVeuxVoir}, ownRow5}, {ownRow6, {cestVrai}, ownRow6}, {partnerRow5, {}, ownRow6}, {partnerRow6, {attention}, ownRow6}} << QStringList{"mainf", "vibro", "gorille"} << "click";
 }
+// clang-format on
 
 void TestRun::completeRun()
 {
@@ -516,12 +493,14 @@ void TestRun::keyboardRun()
     STEP(run->expectExit(0));
 }
 
+// clang-format off
 void TestRun::closingWindowClosed_data()
 {
     QTest::addColumn<bool>("button");
     QTest::newRow("button") << true;
     QTest::newRow("keys") << false;
 }
+// clang-format on
 
 void TestRun::closingWindowClosed()
 {
@@ -557,6 +536,7 @@ void TestRun::closingWindowClosed()
     STEP(run->expectExit(0));
 }
 
+// clang-format off
 void TestRun::closeRequest_data()
 {
     QTest::addColumn<QString>("at");
@@ -564,6 +544,7 @@ void TestRun::closeRequest_data()
     QTest::newRow("Résultats") << "Résultats";
     QTest::newRow("Fiche") << "Fiche";
 }
+// clang-format on
 
 void TestRun::closeRequest()
 {

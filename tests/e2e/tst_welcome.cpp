@@ -55,6 +55,7 @@ void TestWelcome::framesAreSeparateGroups()
     STEP(run->expectSelection(w, accueil, {{"Homme"}, {"Femme2"}}, {{"Femme"}, {"Homme2"}}));
 }
 
+// clang-format off
 void TestWelcome::refused_data()
 {
     QTest::addColumn<QStringList>("chosen");
@@ -62,25 +63,14 @@ void TestWelcome::refused_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("screenshot");
 
-    QTest::newRow("nothing chosen, Enter") << QStringList{} << "Return"
-                                           << "Fiche Incomplète"
-                                           << "box-own-sex-missing";
-    QTest::newRow("nothing chosen, Space") << QStringList{} << "space"
-                                           << "Fiche Incomplète"
-                                           << "";
-    QTest::newRow("only a man") << QStringList{"Homme"} << ""
-                                << "Fiche incomplète"
-                                << "box-sought-sex-missing";
-    QTest::newRow("only a woman, Enter on the option") << QStringList{"Femme"} << "Return"
-                                                       << "Fiche incomplète"
-                                                       << "";
-    QTest::newRow("only a woman sought") << QStringList{"Femme2"} << ""
-                                         << "Fiche Incomplète"
-                                         << "";
-    QTest::newRow("only a man sought") << QStringList{"Homme2"} << "Return"
-                                       << "Fiche Incomplète"
-                                       << "";
+    QTest::newRow("nothing chosen, Enter") << QStringList{} << "Return" << "Fiche Incomplète" << "box-own-sex-missing";
+    QTest::newRow("nothing chosen, Space") << QStringList{} << "space" << "Fiche Incomplète" << "";
+    QTest::newRow("only a man") << QStringList{"Homme"} << "" << "Fiche incomplète" << "box-sought-sex-missing";
+    QTest::newRow("only a woman, Enter on the option") << QStringList{"Femme"} << "Return" << "Fiche incomplète" << "";
+    QTest::newRow("only a woman sought") << QStringList{"Femme2"} << "" << "Fiche Incomplète" << "";
+    QTest::newRow("only a man sought") << QStringList{"Homme2"} << "Return" << "Fiche Incomplète" << "";
 }
+// clang-format on
 
 void TestWelcome::refused()
 {
@@ -144,12 +134,14 @@ void TestWelcome::keyboardOnly()
     STEP(run->expectSelection(questionnaire, taille, {{"nabot", 1}}, {{"nabot", 0}}));
 }
 
+// clang-format off
 void TestWelcome::closeRequestEndsProgram_data()
 {
     QTest::addColumn<bool>("button"); // otherwise Alt+F4
     QTest::newRow("close button") << true;
     QTest::newRow("Alt+F4") << false;
 }
+// clang-format on
 
 void TestWelcome::closeRequestEndsProgram()
 {

@@ -91,6 +91,7 @@ private slots:
 private:
 };
 
+// clang-format off
 void TestAccessibility::namesAreTheShownText_data()
 {
     QTest::addColumn<Point>("stage");
@@ -105,6 +106,7 @@ void TestAccessibility::namesAreTheShownText_data()
     QTest::newRow("card 3, a woman seeking a man") << Point{Card3} << QStringLiteral("fh");
     QTest::newRow("closing window") << Point{Closing} << QStringLiteral("hf");
 }
+// clang-format on
 
 // Every control that shows a text, in every window created so far, gives that very text
 // to a screen reader, also after the program has changed it.
@@ -141,6 +143,7 @@ void TestAccessibility::namesAreTheShownText()
     QVERIFY(checked > 0);
 }
 
+// clang-format off
 void TestAccessibility::captionsReadAsShown_data()
 {
     QTest::addColumn<Point>("stage");
@@ -149,58 +152,26 @@ void TestAccessibility::captionsReadAsShown_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
-    // clang-format off
     // Multi-line captions read line by line, each line whole and with its own blanks, one
     // line break between them and no carriage return.
-    QTest::newRow("partner heading")
-        << atQuestion(1) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
-        << QStringLiteral("Taille souhaitée\npour votre partenaire");
-    QTest::newRow("partner heading, trailing blank")
-        << atQuestion(2) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1")
-        << QStringLiteral("Poids souhaité \npour votre partenaire");
-    QTest::newRow("two-line option, own frame")
-        << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(0)")
-        << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Bite)");
-    QTest::newRow("two-line option, partner frame")
-        << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(1)")
-        << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Moule)");
-    QTest::newRow("two-line option, blank before the break")
-        << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("moyen(0)")
-        << QStringLiteral("Double Q.I \n(Q.I de l'oiseau)");
-    QTest::newRow("card text")
-        << Point{Card1} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label2")
-        << QStringLiteral("Toujours disponible\nAccès aisé\nSe plie à toute vos fantaisies\n"
-                          "Votre main reste votre partenaire la plus fidèle !");
+    QTest::newRow("partner heading") << atQuestion(1) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1") << QStringLiteral("Taille souhaitée\npour votre partenaire");
+    QTest::newRow("partner heading, trailing blank") << atQuestion(2) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("Label1") << QStringLiteral("Poids souhaité \npour votre partenaire");
+    QTest::newRow("two-line option, own frame") << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(0)") << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Bite)");
+    QTest::newRow("two-line option, partner frame") << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(1)") << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Moule)");
+    QTest::newRow("two-line option, blank before the break") << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("moyen(0)") << QStringLiteral("Double Q.I \n(Q.I de l'oiseau)");
+    QTest::newRow("card text") << Point{Card1} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label2") << QStringLiteral("Toujours disponible\nAccès aisé\nSe plie à toute vos fantaisies\nVotre main reste votre partenaire la plus fidèle !");
     // Single lines as they are, quotes, degree sign and a leading blank included.
-    QTest::newRow("own heading")
-        << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Label2")
-        << QStringLiteral("Votre tour de poitrine ");
-    QTest::newRow("question title")
-        << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Titre")
-        << QStringLiteral("Atouts Sexuels");
-    QTest::newRow("renamed push button")
-        << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("bouton_suite")
-        << QStringLiteral("Lancer la recherche");
-    QTest::newRow("frame caption")
-        << Point{Welcome} << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1")
-        << layouts::accueil.find(QStringLiteral("Frame1")).text();
-    QTest::newRow("inner quotes")
-        << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4")
-        << layouts::résultats.find(QStringLiteral("Label4")).text();
-    QTest::newRow("results title")
-        << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1")
-        << QStringLiteral("RESULTATS");
-    QTest::newRow("card title")
-        << Point{Card2} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1")
-        << QStringLiteral("Fiche N° 2");
-    QTest::newRow("leading blank")
-        << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3")
-        << layouts::fin.find(QStringLiteral("Label3")).text();
-    QTest::newRow("closing button")
-        << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1")
-        << layouts::fin.find(QStringLiteral("Command1")).text();
-    // clang-format on
+    QTest::newRow("own heading") << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Label2") << QStringLiteral("Votre tour de poitrine ");
+    QTest::newRow("question title") << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Titre") << QStringLiteral("Atouts Sexuels");
+    QTest::newRow("renamed push button") << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("bouton_suite") << QStringLiteral("Lancer la recherche");
+    QTest::newRow("frame caption") << Point{Welcome} << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1") << layouts::accueil.find(QStringLiteral("Frame1")).text();
+    QTest::newRow("inner quotes") << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4") << layouts::résultats.find(QStringLiteral("Label4")).text();
+    QTest::newRow("results title") << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1") << QStringLiteral("RESULTATS");
+    QTest::newRow("card title") << Point{Card2} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1") << QStringLiteral("Fiche N° 2");
+    QTest::newRow("leading blank") << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3") << layouts::fin.find(QStringLiteral("Label3")).text();
+    QTest::newRow("closing button") << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1") << layouts::fin.find(QStringLiteral("Command1")).text();
 }
+// clang-format on
 
 void TestAccessibility::captionsReadAsShown()
 {
@@ -216,6 +187,7 @@ void TestAccessibility::captionsReadAsShown()
     QCOMPARE(accessible(object)->text(QAccessible::Name), name);
 }
 
+// clang-format off
 void TestAccessibility::picturesSayWhatTheyShow_data()
 {
     QTest::addColumn<Point>("stage");
@@ -223,27 +195,18 @@ void TestAccessibility::picturesSayWhatTheyShow_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("welcome") << Point{Welcome} << app::Id::accueil << "Image1"
-                             << "Un cupidon et deux cœurs au-dessus d'un bureau et de son fichier";
-    QTest::newRow("main") << Point{Card1} << app::Id::Fiche << "main"
-                          << "Une main d'homme ouverte, paume vers le haut";
-    QTest::newRow("mainf") << Point{Card1} << app::Id::Fiche << "mainf"
-                           << "Une main de femme ouverte, aux ongles vernis";
-    QTest::newRow("Poupeef") << Point{Card1} << app::Id::Fiche << "Poupeef"
-                             << "Une poupée gonflable féminine en maillot de bain";
-    QTest::newRow("poupeem") << Point{Card1} << app::Id::Fiche << "poupeem"
-                             << "Une poupée gonflable masculine en maillot de bain";
-    QTest::newRow("kitvibro") << Point{Card1} << app::Id::Fiche << "kitvibro"
-                              << "Un kit à monter soi-même dans sa boîte, avec sa notice";
-    QTest::newRow("vibro") << Point{Card1} << app::Id::Fiche << "vibro"
-                           << "Un petit gadget rieur à côté d'un sac à main";
-    QTest::newRow("chevre") << Point{Card1} << app::Id::Fiche << "chevre"
-                            << "Une chèvre dans un pré";
-    QTest::newRow("phoques") << Point{Card1} << app::Id::Fiche << "phoques"
-                             << "Deux phoques qui jouent au ballon";
-    QTest::newRow("gorille") << Point{Card1} << app::Id::Fiche << "gorille"
-                             << "Un gorille musclé qui prend la pose";
+    QTest::newRow("welcome") << Point{Welcome} << app::Id::accueil << "Image1" << "Un cupidon et deux cœurs au-dessus d'un bureau et de son fichier";
+    QTest::newRow("main") << Point{Card1} << app::Id::Fiche << "main" << "Une main d'homme ouverte, paume vers le haut";
+    QTest::newRow("mainf") << Point{Card1} << app::Id::Fiche << "mainf" << "Une main de femme ouverte, aux ongles vernis";
+    QTest::newRow("Poupeef") << Point{Card1} << app::Id::Fiche << "Poupeef" << "Une poupée gonflable féminine en maillot de bain";
+    QTest::newRow("poupeem") << Point{Card1} << app::Id::Fiche << "poupeem" << "Une poupée gonflable masculine en maillot de bain";
+    QTest::newRow("kitvibro") << Point{Card1} << app::Id::Fiche << "kitvibro" << "Un kit à monter soi-même dans sa boîte, avec sa notice";
+    QTest::newRow("vibro") << Point{Card1} << app::Id::Fiche << "vibro" << "Un petit gadget rieur à côté d'un sac à main";
+    QTest::newRow("chevre") << Point{Card1} << app::Id::Fiche << "chevre" << "Une chèvre dans un pré";
+    QTest::newRow("phoques") << Point{Card1} << app::Id::Fiche << "phoques" << "Deux phoques qui jouent au ballon";
+    QTest::newRow("gorille") << Point{Card1} << app::Id::Fiche << "gorille" << "Un gorille musclé qui prend la pose";
 }
+// clang-format on
 
 // A picture is read as a picture, by what it shows; a hidden one is hidden from the reader
 // too.
@@ -263,6 +226,7 @@ void TestAccessibility::picturesSayWhatTheyShow()
     QCOMPARE(bool(iface->state().invisible), !box->isVisible());
 }
 
+// clang-format off
 void TestAccessibility::messageBoxesAreReadAsAlerts_data()
 {
     QTest::addColumn<QString>("prompt");
@@ -272,26 +236,13 @@ void TestAccessibility::messageBoxesAreReadAsAlerts_data()
     QTest::addColumn<QStringList>("buttons");
 
     const QString cr(QChar(13));
-    QTest::newRow("two lines, leading blanks")
-        << "    Veuillez sélectionner votre sexe !" + cr + " (Je ne vous ai pas dis de vous tripoter !)" << 0
-        << "Fiche Incomplète"
-        << "    Veuillez sélectionner votre sexe !\n (Je ne vous ai pas dis de vous tripoter !)" << QStringList{"OK"};
-    QTest::newRow("no title") << "Allons Madame, pas de coquetterie !" + cr +
-                                     "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..."
-                              << 0 << ""
-                              << "Allons Madame, pas de coquetterie !\n"
-                                 "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..."
-                              << QStringList{"OK"};
-    QTest::newRow("yes or no") << "N'êtes vous pas un peu prétentieux ?" << 36 << "HUM ! HUM !"
-                               << "N'êtes vous pas un peu prétentieux ?"
-                               << QStringList{texts::oui.name, texts::non.name};
-    QTest::newRow("exclamation") << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << 48
-                                 << "ATTENTION !"
-                                 << "Ce genre de mec est plutôt rare et demande une certaine habitude..."
-                                 << QStringList{"OK"};
-    QTest::newRow("information") << "Merci de bien vouloir envoyer une belle photo !" << 64 << "C'est vrai?"
-                                 << "Merci de bien vouloir envoyer une belle photo !" << QStringList{"OK"};
+    QTest::newRow("two lines, leading blanks") << "    Veuillez sélectionner votre sexe !" + cr + " (Je ne vous ai pas dis de vous tripoter !)" << 0 << "Fiche Incomplète" << "    Veuillez sélectionner votre sexe !\n (Je ne vous ai pas dis de vous tripoter !)" << QStringList{"OK"};
+    QTest::newRow("no title") << "Allons Madame, pas de coquetterie !" + cr + "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..." << 0 << "" << "Allons Madame, pas de coquetterie !\nCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel..." << QStringList{"OK"};
+    QTest::newRow("yes or no") << "N'êtes vous pas un peu prétentieux ?" << 36 << "HUM ! HUM !" << "N'êtes vous pas un peu prétentieux ?" << QStringList{texts::oui.name, texts::non.name};
+    QTest::newRow("exclamation") << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << 48 << "ATTENTION !" << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << QStringList{"OK"};
+    QTest::newRow("information") << "Merci de bien vouloir envoyer une belle photo !" << 64 << "C'est vrai?" << "Merci de bien vouloir envoyer une belle photo !" << QStringList{"OK"};
 }
+// clang-format on
 
 // The real box: an alert named by its title, whose text is the prompt line by line, with
 // its buttons and the focus on the one Enter presses.
@@ -338,6 +289,7 @@ void TestAccessibility::messageBoxesAreReadAsAlerts()
     QVERIFY(accessible(focus)->state().focused);
 }
 
+// clang-format off
 void TestAccessibility::framesAreNamedByTheirHeadings_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -345,16 +297,11 @@ void TestAccessibility::framesAreNamedByTheirHeadings_data()
     QTest::addColumn<int>("question");
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("partner");
-    QTest::newRow("question 1") << "h"
-                                << "f" << 1 << "Votre Taille"
-                                << "Taille souhaitée pour votre partenaire";
-    QTest::newRow("question 6") << "f"
-                                << "h" << 6 << "Votre âge"
-                                << "Age souhaité pour votre partenaire";
-    QTest::newRow("question 7, a man seeking a man") << "h"
-                                                     << "h" << 7 << "Votre Bite (en érection)"
-                                                     << "Bite (en érection) souhaitée pour votre partenaire";
+    QTest::newRow("question 1") << "h" << "f" << 1 << "Votre Taille" << "Taille souhaitée pour votre partenaire";
+    QTest::newRow("question 6") << "f" << "h" << 6 << "Votre âge" << "Age souhaité pour votre partenaire";
+    QTest::newRow("question 7, a man seeking a man") << "h" << "h" << 7 << "Votre Bite (en érection)" << "Bite (en érection) souhaitée pour votre partenaire";
 }
+// clang-format on
 
 void TestAccessibility::framesAreNamedByTheirHeadings()
 {
@@ -374,6 +321,7 @@ void TestAccessibility::framesAreNamedByTheirHeadings()
     QCOMPARE(accessible(taille->nabot(1))->parent()->text(QAccessible::Name), partner);
 }
 
+// clang-format off
 void TestAccessibility::tabFollowsTabIndexes_data()
 {
     QTest::addColumn<Point>("stage");
@@ -385,6 +333,7 @@ void TestAccessibility::tabFollowsTabIndexes_data()
     QTest::newRow("cards") << Point{Card1} << layouts::fiche.tabOrder();
     QTest::newRow("closing") << Point{Closing} << layouts::fin.tabOrder();
 }
+// clang-format on
 
 // Tab goes through the controls in the order of their tab indexes and wraps; Shift+Tab
 // goes back the same way. Each control reached says it has the focus.

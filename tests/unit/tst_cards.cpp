@@ -46,6 +46,7 @@ QStringList TestCards::shownPictures(FicheForm* f)
     return shown;
 }
 
+// clang-format off
 void TestCards::picturesHiddenAtTheirRectangles_data()
 {
     QTest::addColumn<QString>("name");
@@ -55,6 +56,7 @@ void TestCards::picturesHiddenAtTheirRectangles_data()
             QTest::newRow(c.name) << c.label() << c.rect();
     }
 }
+// clang-format on
 
 void TestCards::picturesHiddenAtTheirRectangles()
 {
@@ -78,6 +80,7 @@ void TestCards::titleGrowsToTheRight()
     QVERIFY2(card.width() > 112, qPrintable(QString::number(card.width())));
 }
 
+// clang-format off
 void TestCards::cards_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -88,67 +91,15 @@ void TestCards::cards_data()
     QTest::addColumn<QString>("picture3");
     QTest::addColumn<QString>("text3");
 
-    QTest::newRow("man seeking a woman") << "h"
-                                         << "f"
-                                         << "main"
-                                         << "Poupeef"
-                                         << "Relativement facile à trouver dans tout bon sex-shop\r"
-                                            "Necessite une mise de fond de quelques centaines de francs\r"
-                                            "Excellent pour travailler le souffle\r"
-                                            "Toujours disponible (n'a jamais mal à la tête)\r"
-                                            "Accepte toutes les fantaisies !"
-                                         << "chevre"
-                                         << "Plus difficile à trouver (necessite un déplacement en province)\r"
-                                            "Avantages :  douce, Ne se plaint jamais d'avoir mal à la tête\r"
-                                            "Ajoute un peu d'exotisme aux relations\r"
-                                            "Associe l'air pur, et le bon lait frais";
+    QTest::newRow("man seeking a woman") << "h" << "f" << "main" << "Poupeef" << "Relativement facile à trouver dans tout bon sex-shop\rNecessite une mise de fond de quelques centaines de francs\rExcellent pour travailler le souffle\rToujours disponible (n'a jamais mal à la tête)\rAccepte toutes les fantaisies !" << "chevre" << "Plus difficile à trouver (necessite un déplacement en province)\rAvantages :  douce, Ne se plaint jamais d'avoir mal à la tête\rAjoute un peu d'exotisme aux relations\rAssocie l'air pur, et le bon lait frais";
 
-    QTest::newRow("man seeking a man") << "h"
-                                       << "h"
-                                       << "main"
-                                       << "poupeem"
-                                       << "Relativement facile à trouver dans tout bon sex-shop\r"
-                                          "Necessite une mise de fond de quelques centaines de francs\r"
-                                          "Excellent pour travailler le souffle\r"
-                                          "Toujours bien rasé\r"
-                                          "Accepte toutes les fantaisies !"
-                                       << "phoques"
-                                       << "Plus difficile à trouver (necessite un déplacement en province ou en zoo)\r"
-                                          "Avantages :  doux, joueur, dynamique\r"
-                                          "Ajoute un peu de fantaisie aux relations\r"
-                                          "Associe l'air pur, et la natation";
+    QTest::newRow("man seeking a man") << "h" << "h" << "main" << "poupeem" << "Relativement facile à trouver dans tout bon sex-shop\rNecessite une mise de fond de quelques centaines de francs\rExcellent pour travailler le souffle\rToujours bien rasé\rAccepte toutes les fantaisies !" << "phoques" << "Plus difficile à trouver (necessite un déplacement en province ou en zoo)\rAvantages :  doux, joueur, dynamique\rAjoute un peu de fantaisie aux relations\rAssocie l'air pur, et la natation";
 
-    QTest::newRow("woman seeking a woman") << "f"
-                                           << "f"
-                                           << "mainf"
-                                           << "kitvibro"
-                                           << "Relativement facile à trouver dans tout bon sex-shop\r"
-                                              "Necessite une mise de fond de quelques centaines de francs\r"
-                                              "Amusant, développe le sens du bricolage (Notice complète fournie)\r"
-                                              "Toujours disponible (n'a jamais mal à la tête)\r"
-                                              "Accepte toutes les fantaisies !"
-                                           << "chevre"
-                                           << "Plus difficile à trouver (necessite un déplacement en province)\r"
-                                              "Avantages :  douce, Se laisse peigner et coiffer\r"
-                                              "Friande de sel, sa langue vous emmenera au 7ème ciel\r"
-                                              "Associe l'air pur, et le bon lait frais";
+    QTest::newRow("woman seeking a woman") << "f" << "f" << "mainf" << "kitvibro" << "Relativement facile à trouver dans tout bon sex-shop\rNecessite une mise de fond de quelques centaines de francs\rAmusant, développe le sens du bricolage (Notice complète fournie)\rToujours disponible (n'a jamais mal à la tête)\rAccepte toutes les fantaisies !" << "chevre" << "Plus difficile à trouver (necessite un déplacement en province)\rAvantages :  douce, Se laisse peigner et coiffer\rFriande de sel, sa langue vous emmenera au 7ème ciel\rAssocie l'air pur, et le bon lait frais";
 
-    QTest::newRow("woman seeking a man")
-        << "f"
-        << "h"
-        << "mainf"
-        << "vibro"
-        << "Relativement facile à trouver dans tout bon sex-shop\r"
-           "Necessite une mise de fond de quelques dixaines de francs\r"
-           "Sentations stimulantes\r"
-           "Toujours disponible au fond du sac à main\r"
-           "Ne pisse pas à coté de la lunette des WC"
-        << "gorille"
-        << "Plus difficile à trouver (necessite un déplacement au zoo ou à l'étranger)\r"
-           "Avantages :Musclé, protecteur, avec lui personne ne vous importune !\r"
-           "Ajoute un peu d'exotisme aux relations\r"
-           "Inconvenient: polygame, jalouses s'abstenir !";
+    QTest::newRow("woman seeking a man") << "f" << "h" << "mainf" << "vibro" << "Relativement facile à trouver dans tout bon sex-shop\rNecessite une mise de fond de quelques dixaines de francs\rSentations stimulantes\rToujours disponible au fond du sac à main\rNe pisse pas à coté de la lunette des WC" << "gorille" << "Plus difficile à trouver (necessite un déplacement au zoo ou à l'étranger)\rAvantages :Musclé, protecteur, avec lui personne ne vous importune !\rAjoute un peu d'exotisme aux relations\rInconvenient: polygame, jalouses s'abstenir !";
 }
+// clang-format on
 
 void TestCards::cards()
 {

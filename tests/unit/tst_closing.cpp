@@ -51,6 +51,7 @@ void TestClosing::standardFrameWithoutTitle()
     QVERIFY(w->minimumSize() != w->maximumSize());
 }
 
+// clang-format off
 void TestClosing::controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -60,6 +61,7 @@ void TestClosing::controls_data()
     for (const layouts::Control& c : layouts::fin.controls)
         QTest::newRow(c.name) << c.label() << c.text() << c.rect() << c.other.isDefault;
 }
+// clang-format on
 
 void TestClosing::controls()
 {
@@ -91,6 +93,7 @@ void TestClosing::focusStartsOnOK()
     QCOMPARE(ends, 0);
 }
 
+// clang-format off
 void TestClosing::keyOnOKEndsTheProgram_data()
 {
     QTest::addColumn<int>("key");
@@ -98,6 +101,7 @@ void TestClosing::keyOnOKEndsTheProgram_data()
     QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
     QTest::newRow("Space") << int(Qt::Key_Space);
 }
+// clang-format on
 
 void TestClosing::keyOnOKEndsTheProgram()
 {
@@ -122,6 +126,7 @@ void TestClosing::closeRequestEndsTheProgram()
     QVERIFY(!w->isVisible());
 }
 
+// clang-format off
 void TestClosing::resizingMovesNothing_data()
 {
     QTest::addColumn<QString>("how");
@@ -130,6 +135,7 @@ void TestClosing::resizingMovesNothing_data()
     QTest::newRow("maximized") << "maximized";
     QTest::newRow("minimized") << "minimized";
 }
+// clang-format on
 
 void TestClosing::resizingMovesNothing()
 {

@@ -47,12 +47,14 @@ void TestDirection::qtWasAskedToReverse()
     QCOMPARE(g_qtDirection, qEnvironmentVariableIsSet("TENDRELIA_TEST_REVERSE") ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+// clang-format off
 void TestDirection::windowsStayLeftToRight_data()
 {
     QTest::addColumn<bool>("rightToLeftLanguage");
     QTest::newRow("Qt's options") << false;
     QTest::newRow("a right-to-left language") << true;
 }
+// clang-format on
 
 void TestDirection::windowsStayLeftToRight()
 {

@@ -310,6 +310,7 @@ void TestLayout::compareColours(QWidget* widget, const layouts::Control& row)
     }
 }
 
+// clang-format off
 void TestLayout::autoSizeFollowsWrittenCaptions_data()
 {
     QTest::addColumn<QString>("window");
@@ -320,24 +321,17 @@ void TestLayout::autoSizeFollowsWrittenCaptions_data()
 
     for (int n = 1; n <= texts::questionCount(); ++n) {
         const texts::Question& q = texts::questions().at(n - 1);
-        QTest::addRow("question %d Titre", n) << "Taille" << n << "hf"
-                                              << "Titre" << q.title;
-        QTest::addRow("question %d Label1 hf", n) << "Taille" << n << "hf"
-                                                  << "Label1" << q.partnerHeadingWoman;
-        QTest::addRow("question %d Label1 fh", n) << "Taille" << n << "fh"
-                                                  << "Label1" << q.partnerHeadingMan;
-        QTest::addRow("question %d Label2 hf", n) << "Taille" << n << "hf"
-                                                  << "Label2" << q.ownHeadingMan;
-        QTest::addRow("question %d Label2 fh", n) << "Taille" << n << "fh"
-                                                  << "Label2" << q.ownHeadingWoman;
+        QTest::addRow("question %d Titre", n) << "Taille" << n << "hf" << "Titre" << q.title;
+        QTest::addRow("question %d Label1 hf", n) << "Taille" << n << "hf" << "Label1" << q.partnerHeadingWoman;
+        QTest::addRow("question %d Label1 fh", n) << "Taille" << n << "fh" << "Label1" << q.partnerHeadingMan;
+        QTest::addRow("question %d Label2 hf", n) << "Taille" << n << "hf" << "Label2" << q.ownHeadingMan;
+        QTest::addRow("question %d Label2 fh", n) << "Taille" << n << "fh" << "Label2" << q.ownHeadingWoman;
     }
-    QTest::newRow("results Label1") << "Résultats" << 0 << "hf"
-                                    << "Label1"
-                                    << "RESULTATS";
+    QTest::newRow("results Label1") << "Résultats" << 0 << "hf" << "Label1" << "RESULTATS";
     for (int card = 1; card <= 3; ++card)
-        QTest::addRow("card %d Label1", card) << "Fiche" << card << "hf"
-                                              << "Label1" << QStringLiteral("Fiche N° %1").arg(card);
+        QTest::addRow("card %d Label1", card) << "Fiche" << card << "hf" << "Label1" << QStringLiteral("Fiche N° %1").arg(card);
 }
+// clang-format on
 
 // An auto-sized label that the program writes into keeps its left and top edges and takes
 // the size of its new text.

@@ -108,6 +108,7 @@ private:
     std::unique_ptr<Window> m_window;
 };
 
+// clang-format off
 void TestModel::twipsBecomePixels_data()
 {
     QTest::addColumn<int>("twips");
@@ -118,6 +119,7 @@ void TestModel::twipsBecomePixels_data()
     QTest::newRow("not a multiple of 15") << 555 << 37;
     QTest::newRow("rounded to the nearest") << 1448 << 97;
 }
+// clang-format on
 
 void TestModel::twipsBecomePixels()
 {
@@ -136,6 +138,7 @@ void TestModel::windowOpensWithItsClientRectangle()
     QVERIFY(!m_window->isVisible());
 }
 
+// clang-format off
 void TestModel::frameSettingsFollowTheDefinition_data()
 {
     QTest::addColumn<bool>("controlBox");
@@ -146,6 +149,7 @@ void TestModel::frameSettingsFollowTheDefinition_data()
     QTest::newRow("sizable with every button") << true << true << true << int(Border::Sizable);
     QTest::newRow("control box only") << true << false << false << int(Border::FixedSingle);
 }
+// clang-format on
 
 void TestModel::frameSettingsFollowTheDefinition()
 {
@@ -316,6 +320,7 @@ void TestModel::clickIsRaisedOnlyWhenTheUserSelects()
     QCOMPARE(otherClicks.count(), 3);
 }
 
+// clang-format off
 void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick_data()
 {
     // The left frame holds "row(0)" above "other(0)"; the right one "row(3)", selected, above
@@ -327,28 +332,15 @@ void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick_data()
     QTest::addColumn<QString>("focusAfter");
     QTest::addColumn<QStringList>("clicks"); // the buttons that raised Click, in order
 
-    QTest::newRow("Down from the selected button") << "row(0)"
-                                                   << "row(0)" << int(Qt::Key_Down) << "other(0)"
-                                                   << "other(0)" << QStringList{"other(0)"};
-    QTest::newRow("Down from an unselected button") << ""
-                                                    << "row(0)" << int(Qt::Key_Down) << "other(0)"
-                                                    << "other(0)" << QStringList{"other(0)"};
-    QTest::newRow("Up from the selected button") << "other(0)"
-                                                 << "other(0)" << int(Qt::Key_Up) << "row(0)"
-                                                 << "row(0)" << QStringList{"row(0)"};
-    QTest::newRow("Up from an unselected button") << ""
-                                                  << "other(0)" << int(Qt::Key_Up) << "row(0)"
-                                                  << "row(0)" << QStringList{"row(0)"};
-    QTest::newRow("Down onto the selected button") << "other(0)"
-                                                   << "row(0)" << int(Qt::Key_Down) << "other(0)"
-                                                   << "other(0)" << QStringList{};
-    QTest::newRow("Down from the last button") << ""
-                                               << "other(0)" << int(Qt::Key_Down) << ""
-                                               << "other(0)" << QStringList{};
-    QTest::newRow("Right, where no button lies") << ""
-                                                 << "row(0)" << int(Qt::Key_Right) << ""
-                                                 << "row(0)" << QStringList{};
+    QTest::newRow("Down from the selected button") << "row(0)" << "row(0)" << int(Qt::Key_Down) << "other(0)" << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Down from an unselected button") << "" << "row(0)" << int(Qt::Key_Down) << "other(0)" << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Up from the selected button") << "other(0)" << "other(0)" << int(Qt::Key_Up) << "row(0)" << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Up from an unselected button") << "" << "other(0)" << int(Qt::Key_Up) << "row(0)" << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Down onto the selected button") << "other(0)" << "row(0)" << int(Qt::Key_Down) << "other(0)" << "other(0)" << QStringList{};
+    QTest::newRow("Down from the last button") << "" << "other(0)" << int(Qt::Key_Down) << "" << "other(0)" << QStringList{};
+    QTest::newRow("Right, where no button lies") << "" << "row(0)" << int(Qt::Key_Right) << "" << "row(0)" << QStringList{};
 }
+// clang-format on
 
 // An arrow key moves the focus to the next option button of the group that way and selects
 // it, from a selected or an unselected button alike: a click, as the mouse's. The other
@@ -459,6 +451,7 @@ void TestModel::tabNeverStopsOnAHiddenOrDisabledControl()
     }
 }
 
+// clang-format off
 void TestModel::enterActivatesTheDefaultButton_data()
 {
     QTest::addColumn<QString>("focus");
@@ -471,6 +464,7 @@ void TestModel::enterActivatesTheDefaultButton_data()
     QTest::newRow("another push button takes Enter itself") << "Plain" << int(Qt::Key_Return) << 0 << 1;
     QTest::newRow("Escape does nothing") << "row(0)" << int(Qt::Key_Escape) << 0 << 0;
 }
+// clang-format on
 
 void TestModel::enterActivatesTheDefaultButton()
 {
@@ -518,6 +512,7 @@ void TestModel::spaceClicksTheFocusedPushButton()
     QCOMPARE(clicks.count(), 1);
 }
 
+// clang-format off
 void TestModel::defaultFrameShowsWhatEnterPresses_data()
 {
     QTest::addColumn<QStringList>("focus"); // given in turn
@@ -530,9 +525,9 @@ void TestModel::defaultFrameShowsWhatEnterPresses_data()
     QTest::newRow("from the default button to the other") << QStringList{"Go", "Plain"} << false << "Plain";
     QTest::newRow("from the other push button back to an option") << QStringList{"Plain", "other(1)"} << false << "Go";
     QTest::newRow("an option button had the focus, another window has it") << QStringList{"row(0)"} << true << "Go";
-    QTest::newRow("the other push button had the focus, another window has it")
-        << QStringList{"Plain"} << true << "Plain";
+    QTest::newRow("the other push button had the focus, another window has it") << QStringList{"Plain"} << true << "Plain";
 }
+// clang-format on
 
 // The push button that Enter presses, and that one alone, shows the default frame: the one
 // with the focus, else the default button. The frame stays while another window has the
@@ -675,6 +670,7 @@ void TestModel::pictureIsShownAtItsOwnSize()
     QCOMPARE(drawn.pixel(141, 160), source.pixel(141, 160));
 }
 
+// clang-format off
 void TestModel::fontsKeepTheirExactSizes_data()
 {
     QTest::addColumn<double>("points");
@@ -688,6 +684,7 @@ void TestModel::fontsKeepTheirExactSizes_data()
     QTest::newRow("18 bold") << 18.0 << bold << false << 24;
     QTest::newRow("24 bold italic") << 24.0 << bold << true << 32;
 }
+// clang-format on
 
 void TestModel::fontsKeepTheirExactSizes()
 {

@@ -33,17 +33,18 @@ private slots:
     void boxesBelongToTheWindowThatAsks();
 };
 
+// clang-format off
 void TestMsgBox::realBoxFollowsTheStyle_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("0: O.K, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{texts::ok.text};
-    QTest::newRow("36: Yes and No, question")
-        << 36 << int(QMessageBox::Question) << QStringList{texts::oui.text, texts::non.text};
+    QTest::newRow("36: Yes and No, question") << 36 << int(QMessageBox::Question) << QStringList{texts::oui.text, texts::non.text};
     QTest::newRow("48: O.K, exclamation") << 48 << int(QMessageBox::Warning) << QStringList{texts::ok.text};
     QTest::newRow("64: O.K, information") << 64 << int(QMessageBox::Information) << QStringList{texts::ok.text};
 }
+// clang-format on
 
 void TestMsgBox::realBoxFollowsTheStyle()
 {
@@ -65,6 +66,7 @@ void TestMsgBox::realBoxFollowsTheStyle()
     QCOMPARE(box.defaultButton()->text(), QString::fromUtf8(style == 36 ? texts::oui.text : texts::ok.text));
 }
 
+// clang-format off
 void TestMsgBox::realBoxReturnsTheButtonCode_data()
 {
     QTest::addColumn<int>("style");
@@ -78,6 +80,7 @@ void TestMsgBox::realBoxReturnsTheButtonCode_data()
     QTest::newRow("close request on an O.K box") << 0 << "Close" << 1;
     QTest::newRow("close request on an exclamation box") << 48 << "Close" << 1;
 }
+// clang-format on
 
 namespace {
 
@@ -144,6 +147,7 @@ void TestMsgBox::realBoxReturnsTheButtonCode()
     QCOMPARE(answered, code);
 }
 
+// clang-format off
 void TestMsgBox::onlyYesOrNoAnswersAYesNoBox_data()
 {
     QTest::addColumn<QString>("attempt");
@@ -153,6 +157,7 @@ void TestMsgBox::onlyYesOrNoAnswersAYesNoBox_data()
     QTest::newRow("close request, then Yes") << "Close" << texts::oui.text << 6;
     QTest::newRow("Escape, then No") << "Escape" << texts::non.text << 7;
 }
+// clang-format on
 
 void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
 {
@@ -174,6 +179,7 @@ void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
     QCOMPARE(answered, code);
 }
 
+// clang-format off
 void TestMsgBox::lettersAnswerAYesNoBox_data()
 {
     QTest::addColumn<QKeySequence>("keys"); // pressed in turn, each on the control with the focus
@@ -191,6 +197,7 @@ void TestMsgBox::lettersAnswerAYesNoBox_data()
     QTest::newRow("Y is no answer, then N") << QKeySequence(QKeyCombination(Qt::Key_Y), n) << texts::non.code;
     QTest::newRow("Escape is no answer, then O") << QKeySequence(QKeyCombination(Qt::Key_Escape), o) << texts::oui.code;
 }
+// clang-format on
 
 // The letter underlined on a button presses it, as a click does; no other key answers.
 void TestMsgBox::lettersAnswerAYesNoBox()

@@ -49,6 +49,7 @@ int startOfFrame(const QByteArray& data)
 
 } // namespace
 
+// clang-format off
 void TestPictures::pictureMatchesItsBox_data()
 {
     QTest::addColumn<QString>("window");
@@ -64,11 +65,11 @@ void TestPictures::pictureMatchesItsBox_data()
     for (const layouts::Placed& p : layouts::everyControl(ui::Kind::PictureBox)) {
         const QString name = p.control->label();
         QVERIFY2(formats.contains(name), qPrintable(name));
-        QTest::newRow(p.control->name) << QString::fromUtf8(p.window->name) << name << formats.value(name)
-                                       << p.control->rect().size();
+        QTest::newRow(p.control->name) << QString::fromUtf8(p.window->name) << name << formats.value(name) << p.control->rect().size();
     }
     QCOMPARE(qsizetype(layouts::everyControl(ui::Kind::PictureBox).size()), formats.size());
 }
+// clang-format on
 
 void TestPictures::pictureMatchesItsBox()
 {

@@ -105,6 +105,7 @@ void TestQuestions::tabOrder()
     QCOMPARE(order, expected);
 }
 
+// clang-format off
 void TestQuestions::questions_data()
 {
     QTest::addColumn<int>("n");
@@ -122,16 +123,11 @@ void TestQuestions::questions_data()
         for (const driver::Couple& couple : driver::couples) {
             const bool man = couple.sexe == QLatin1String("h");
             const bool seeksMan = couple.sexerecherché == QLatin1String("h");
-            QTest::addRow("%d %s%s", n, couple.sexe, couple.sexerecherché)
-                << n << couple.sexe << couple.sexerecherché << q.title
-                << (seeksMan ? q.partnerHeadingMan : q.partnerHeadingWoman)
-                << (man ? q.ownHeadingMan : q.ownHeadingWoman) << (seeksMan ? q.rows.male : q.rows.female)
-                << (man ? q.rows.male : q.rows.female)
-                << (n == texts::questionCount() ? QStringLiteral("Lancer la recherche")
-                                                : layouts::taille.find(QStringLiteral("bouton_suite")).text());
+            QTest::addRow("%d %s%s", n, couple.sexe, couple.sexerecherché) << n << couple.sexe << couple.sexerecherché << q.title << (seeksMan ? q.partnerHeadingMan : q.partnerHeadingWoman) << (man ? q.ownHeadingMan : q.ownHeadingWoman) << (seeksMan ? q.rows.male : q.rows.female) << (man ? q.rows.male : q.rows.female) << (n == texts::questionCount() ? QStringLiteral("Lancer la recherche") : layouts::taille.find(QStringLiteral("bouton_suite")).text());
         }
     }
 }
+// clang-format on
 
 void TestQuestions::questions()
 {
@@ -168,12 +164,14 @@ void TestQuestions::firstQuestionClears()
     QCOMPARE(driver::selectedRow(taille, true), 0);
 }
 
+// clang-format off
 void TestQuestions::laterQuestionsKeepSelection_data()
 {
     QTest::addColumn<int>("n");
     for (int n = 2; n <= texts::questionCount(); ++n)
         QTest::addRow("%d", n) << n;
 }
+// clang-format on
 
 void TestQuestions::laterQuestionsKeepSelection()
 {
@@ -187,6 +185,7 @@ void TestQuestions::laterQuestionsKeepSelection()
     QCOMPARE(driver::selectedRow(taille, true), 0);
 }
 
+// clang-format off
 void TestQuestions::headingsReadWhole_data()
 {
     QTest::addColumn<int>("n");
@@ -197,6 +196,7 @@ void TestQuestions::headingsReadWhole_data()
             QTest::addRow("%d %s%s", n, couple.sexe, couple.sexerecherché) << n << couple.sexe << couple.sexerecherché;
     }
 }
+// clang-format on
 
 void TestQuestions::headingsReadWhole()
 {

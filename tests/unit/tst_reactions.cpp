@@ -54,6 +54,7 @@ ui::OptionButton* button(TailleForm* taille, const QString& array, int element)
 
 } // namespace
 
+// clang-format off
 void TestReactions::reaction_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -74,82 +75,30 @@ void TestReactions::reaction_data()
     const QList<int> yes = {app::vbYes};
     const QList<int> no = {app::vbNo};
 
-    QTest::newRow("own 5, woman seeking a man") << "f"
-                                                << "h"
-                                                << "Trèsgrand" << 0 << none << QStringList{photoTitle}
-                                                << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
-    QTest::newRow("own 5, woman seeking a woman") << "f"
-                                                  << "f"
-                                                  << "Trèsgrand" << 0 << none << QStringList{photoTitle}
-                                                  << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
-    QTest::newRow("own 5, man seeking a woman, Yes") << "h"
-                                                     << "f"
-                                                     << "Trèsgrand" << 0 << yes << QStringList{humTitle}
-                                                     << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
-    QTest::newRow("own 5, man seeking a man, Yes") << "h"
-                                                   << "h"
-                                                   << "Trèsgrand" << 0 << yes << QStringList{humTitle}
-                                                   << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
-    QTest::newRow("own 5, man seeking a woman, No") << "h"
-                                                    << "f"
-                                                    << "Trèsgrand" << 0 << no << QStringList{humTitle}
-                                                    << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
-    QTest::newRow("own 5, man seeking a man, No") << "h"
-                                                  << "h"
-                                                  << "Trèsgrand" << 0 << no << QStringList{humTitle}
-                                                  << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
+    QTest::newRow("own 5, woman seeking a man") << "f" << "h" << "Trèsgrand" << 0 << none << QStringList{photoTitle} << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
+    QTest::newRow("own 5, woman seeking a woman") << "f" << "f" << "Trèsgrand" << 0 << none << QStringList{photoTitle} << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
+    QTest::newRow("own 5, man seeking a woman, Yes") << "h" << "f" << "Trèsgrand" << 0 << yes << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
+    QTest::newRow("own 5, man seeking a man, Yes") << "h" << "h" << "Trèsgrand" << 0 << yes << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
+    QTest::newRow("own 5, man seeking a woman, No") << "h" << "f" << "Trèsgrand" << 0 << no << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
+    QTest::newRow("own 5, man seeking a man, No") << "h" << "h" << "Trèsgrand" << 0 << no << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
 
     for (const driver::Couple& couple : driver::couples) {
-        QTest::addRow("partner 5, %s", couple.name) << couple.sexe << couple.sexerecherché << "Trèsgrand" << 5 << none
-                                                    << QStringList() << QStringList() << QList<int>() << 0 << 0 << 5;
+        QTest::addRow("partner 5, %s", couple.name) << couple.sexe << couple.sexerecherché << "Trèsgrand" << 5 << none << QStringList() << QStringList() << QList<int>() << 0 << 0 << 5;
     }
 
-    QTest::newRow("partner 6, man seeking a man")
-        << "h"
-        << "h"
-        << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
-    QTest::newRow("partner 6, woman seeking a man")
-        << "f"
-        << "h"
-        << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
-    QTest::newRow("partner 6, woman seeking a woman")
-        << "f"
-        << "f"
-        << "immense" << 6 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 0 << 6;
-    QTest::newRow("partner 6, man seeking a woman")
-        << "h"
-        << "f"
-        << "immense" << 6 << none << QStringList() << QStringList() << QList<int>() << 0 << 0 << 6;
+    QTest::newRow("partner 6, man seeking a man") << "h" << "h" << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
+    QTest::newRow("partner 6, woman seeking a man") << "f" << "h" << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
+    QTest::newRow("partner 6, woman seeking a woman") << "f" << "f" << "immense" << 6 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 0 << 6;
+    QTest::newRow("partner 6, man seeking a woman") << "h" << "f" << "immense" << 6 << none << QStringList() << QStringList() << QList<int>() << 0 << 0 << 6;
 
-    QTest::newRow("own 6, woman seeking a man")
-        << "f"
-        << "h"
-        << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
-    QTest::newRow("own 6, woman seeking a woman")
-        << "f"
-        << "f"
-        << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
-    QTest::newRow("own 6, man seeking a woman, Yes")
-        << "h"
-        << "f"
-        << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6
-        << 4 << 0;
-    QTest::newRow("own 6, man seeking a man, Yes")
-        << "h"
-        << "h"
-        << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6
-        << 4 << 0;
-    QTest::newRow("own 6, man seeking a woman, No")
-        << "h"
-        << "f"
-        << "immense" << 0 << no << QStringList{humTitle, incréduleTitle}
-        << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
-    QTest::newRow("own 6, man seeking a man, No")
-        << "h"
-        << "h"
-        << "immense" << 0 << no << QStringList{humTitle, incréduleTitle}
-        << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
+    QTest::newRow("own 6, woman seeking a man") << "f" << "h" << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
+    QTest::newRow("own 6, woman seeking a woman") << "f" << "f" << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
+    QTest::newRow("own 6, man seeking a woman, Yes") << "h" << "f" << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
+    QTest::newRow("own 6, man seeking a man, Yes") << "h" << "h" << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
+    QTest::newRow("own 6, man seeking a woman, No") << "h" << "f" << "immense" << 0 << no << QStringList{humTitle, incréduleTitle} << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
+    QTest::newRow("own 6, man seeking a man, No") << "h" << "h" << "immense" << 0 << no << QStringList{humTitle, incréduleTitle} << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
 }
+// clang-format on
 
 void TestReactions::reaction()
 {
@@ -193,6 +142,7 @@ void TestReactions::reaction()
     QCOMPARE(log.last(), QStringLiteral("show Taille"));
 }
 
+// clang-format off
 void TestReactions::noneBeforeLastQuestion_data()
 {
     QTest::addColumn<int>("n");
@@ -200,12 +150,11 @@ void TestReactions::noneBeforeLastQuestion_data()
     QTest::addColumn<QString>("sexerecherché");
     // The two combinations in which three of the four buttons react at the last question.
     for (int n = 1; n < texts::questionCount(); ++n) {
-        QTest::addRow("%d hh", n) << n << "h"
-                                  << "h";
-        QTest::addRow("%d ff", n) << n << "f"
-                                  << "f";
+        QTest::addRow("%d hh", n) << n << "h" << "h";
+        QTest::addRow("%d ff", n) << n << "f" << "f";
     }
 }
+// clang-format on
 
 void TestReactions::noneBeforeLastQuestion()
 {
@@ -294,6 +243,7 @@ void TestReactions::keyboardPicks()
     QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::vbYes);
 }
 
+// clang-format off
 void TestReactions::arrowFromAnUnselectedButtonPicks_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -316,31 +266,14 @@ void TestReactions::arrowFromAnUnselectedButtonPicks_data()
     const int down = Qt::Key_Down;
     const int up = Qt::Key_Up;
 
-    QTest::newRow("own 4 down to 5, man seeking a woman, Yes")
-        << "h"
-        << "f"
-        << "grand" << 0 << down << "Trèsgrand(0)" << yes << QStringList{humTitle} << 4 << 0;
-    QTest::newRow("own 4 down to 5, man seeking a man, No")
-        << "h"
-        << "h"
-        << "grand" << 0 << down << "Trèsgrand(0)" << no << QStringList{humTitle} << 5 << 0;
-    QTest::newRow("own 6 up to 5, woman seeking a man")
-        << "f"
-        << "h"
-        << "immense" << 0 << up << "Trèsgrand(0)" << none << QStringList{photoTitle} << 5 << 0;
-    QTest::newRow("own 5 down to 6, man seeking a woman, No")
-        << "h"
-        << "f"
-        << "Trèsgrand" << 0 << down << "immense(0)" << no << QStringList{humTitle, incréduleTitle} << 6 << 0;
-    QTest::newRow("partner 5 down to 6, man seeking a man")
-        << "h"
-        << "h"
-        << "Trèsgrand" << 5 << down << "immense(6)" << none << QStringList{rareTitle} << 0 << 6;
-    QTest::newRow("partner 4 down to 5, woman seeking a woman")
-        << "f"
-        << "f"
-        << "grand" << 4 << down << "Trèsgrand(5)" << none << QStringList{} << 0 << 5;
+    QTest::newRow("own 4 down to 5, man seeking a woman, Yes") << "h" << "f" << "grand" << 0 << down << "Trèsgrand(0)" << yes << QStringList{humTitle} << 4 << 0;
+    QTest::newRow("own 4 down to 5, man seeking a man, No") << "h" << "h" << "grand" << 0 << down << "Trèsgrand(0)" << no << QStringList{humTitle} << 5 << 0;
+    QTest::newRow("own 6 up to 5, woman seeking a man") << "f" << "h" << "immense" << 0 << up << "Trèsgrand(0)" << none << QStringList{photoTitle} << 5 << 0;
+    QTest::newRow("own 5 down to 6, man seeking a woman, No") << "h" << "f" << "Trèsgrand" << 0 << down << "immense(0)" << no << QStringList{humTitle, incréduleTitle} << 6 << 0;
+    QTest::newRow("partner 5 down to 6, man seeking a man") << "h" << "h" << "Trèsgrand" << 5 << down << "immense(6)" << none << QStringList{rareTitle} << 0 << 6;
+    QTest::newRow("partner 4 down to 5, woman seeking a woman") << "f" << "f" << "grand" << 4 << down << "Trèsgrand(5)" << none << QStringList{} << 0 << 5;
 }
+// clang-format on
 
 // An arrow key from a button that is not selected selects the next one, and that is a pick:
 // its reaction runs.

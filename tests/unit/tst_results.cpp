@@ -61,6 +61,7 @@ RésultatsForm* TestResults::openResults(const QString& sexe, const QString& sex
     return run->Résultats();
 }
 
+// clang-format off
 void TestResults::timers_data()
 {
     QTest::addColumn<QString>("name");
@@ -71,6 +72,7 @@ void TestResults::timers_data()
             QTest::newRow(c.name) << c.label() << c.other.interval << c.other.enabled;
     }
 }
+// clang-format on
 
 void TestResults::timers()
 {
@@ -83,6 +85,7 @@ void TestResults::timers()
     QCOMPARE(timer->enabled(), enabled);
 }
 
+// clang-format off
 void TestResults::reveal_data()
 {
     QTest::addColumn<int>("ticks");
@@ -93,18 +96,13 @@ void TestResults::reveal_data()
     const QString title = layouts::résultats.find(QStringLiteral("Label1")).text(); // "RECHERCHE EN COURS"
     QTest::newRow("created") << 0 << "Timer6" << title << searching;
     QTest::newRow("Timer6 ticked") << 1 << "Timer1" << title << searching;
-    QTest::newRow("Timer1 ticked") << 2 << "Timer2"
-                                   << "RESULTATS" << QStringList{"Label1", "Label2"};
-    QTest::newRow("Timer2 ticked") << 3 << "Timer3"
-                                   << "RESULTATS" << QStringList{"Label1", "Label2", "Label3"};
-    QTest::newRow("Timer3 ticked") << 4 << "Timer4"
-                                   << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4"};
-    QTest::newRow("Timer4 ticked") << 5 << "Timer5"
-                                   << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"};
-    QTest::newRow("Timer5 ticked") << 6 << ""
-                                   << "RESULTATS"
-                                   << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
+    QTest::newRow("Timer1 ticked") << 2 << "Timer2" << "RESULTATS" << QStringList{"Label1", "Label2"};
+    QTest::newRow("Timer2 ticked") << 3 << "Timer3" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3"};
+    QTest::newRow("Timer3 ticked") << 4 << "Timer4" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4"};
+    QTest::newRow("Timer4 ticked") << 5 << "Timer5" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"};
+    QTest::newRow("Timer5 ticked") << 6 << "" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
 }
+// clang-format on
 
 void TestResults::reveal()
 {
@@ -204,24 +202,18 @@ void TestResults::enterWaitsForVoir()
     QCOMPARE(log.mid(log.indexOf("create Fiche")), QStringList({"create Fiche", "show Fiche", "hide Résultats"}));
 }
 
+// clang-format off
 void TestResults::voirWritesCardOne_data()
 {
     QTest::addColumn<QString>("sexe");
     QTest::addColumn<QString>("sexerecherche");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("man seeking a woman") << "h"
-                                         << "f"
-                                         << "main";
-    QTest::newRow("man seeking a man") << "h"
-                                       << "h"
-                                       << "main";
-    QTest::newRow("woman seeking a woman") << "f"
-                                           << "f"
-                                           << "mainf";
-    QTest::newRow("woman seeking a man") << "f"
-                                         << "h"
-                                         << "mainf";
+    QTest::newRow("man seeking a woman") << "h" << "f" << "main";
+    QTest::newRow("man seeking a man") << "h" << "h" << "main";
+    QTest::newRow("woman seeking a woman") << "f" << "f" << "mainf";
+    QTest::newRow("woman seeking a man") << "f" << "h" << "mainf";
 }
+// clang-format on
 
 void TestResults::voirWritesCardOne()
 {

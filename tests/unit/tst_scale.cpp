@@ -69,10 +69,12 @@ QString twiceAsDense(QString picture)
 
 } // namespace
 
+// clang-format off
 void TestScale::sharpAtEveryScale_data()
 {
     pictures();
 }
+// clang-format on
 
 void TestScale::sharpAtEveryScale()
 {
@@ -100,10 +102,12 @@ void TestScale::sharpAtEveryScale()
              qPrintable(QStringLiteral("%1 from the 2x picture, %2 from the 1x one").arg(fromDense).arg(blownUp)));
 }
 
+// clang-format off
 void TestScale::grabAtTheScreensScale_data()
 {
     pictures();
 }
+// clang-format on
 
 void TestScale::grabAtTheScreensScale()
 {

@@ -48,6 +48,7 @@ QString state(TailleForm* taille)
 
 } // namespace
 
+// clang-format off
 void TestSequence::wholeQuestionnaire_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -64,15 +65,12 @@ void TestSequence::wholeQuestionnaire_data()
     const QString exigeant = QString::fromUtf8("Peut-être êtes-vous trop exigeant?");
     const QString exigeante = QString::fromUtf8("Peut-être êtes-vous trop exigeante?");
 
-    QTest::newRow("man seeking a woman") << "h"
-                                         << "f" << man << 0 << exigeant;
-    QTest::newRow("man seeking a man") << "h"
-                                       << "h" << man << 0 << exigeant;
-    QTest::newRow("woman seeking a man") << "f"
-                                         << "h" << woman << 1 << exigeante;
-    QTest::newRow("woman seeking a woman") << "f"
-                                           << "f" << woman << 1 << exigeante;
+    QTest::newRow("man seeking a woman") << "h" << "f" << man << 0 << exigeant;
+    QTest::newRow("man seeking a man") << "h" << "h" << man << 0 << exigeant;
+    QTest::newRow("woman seeking a man") << "f" << "h" << woman << 1 << exigeante;
+    QTest::newRow("woman seeking a woman") << "f" << "f" << woman << 1 << exigeante;
 }
+// clang-format on
 
 void TestSequence::wholeQuestionnaire()
 {
@@ -147,6 +145,7 @@ void TestSequence::teasingLeavesQuestionSix()
     QCOMPARE(boxes->calls.size(), 1);
 }
 
+// clang-format off
 void TestSequence::selectionCarriesOver_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -158,6 +157,7 @@ void TestSequence::selectionCarriesOver_data()
     QTest::newRow("own row 6, partner row 1") << "f" << 6 << 1;
     QTest::newRow("partner row 5 only") << "f" << 0 << 5;
 }
+// clang-format on
 
 void TestSequence::selectionCarriesOver()
 {

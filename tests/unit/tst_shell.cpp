@@ -41,6 +41,7 @@ void TestShell::startShowsTheWelcomeWindowAlone()
     QCOMPARE(run->accueil()->minimumSize(), run->accueil()->maximumSize());
 }
 
+// clang-format off
 void TestShell::welcomeWindowFollowsItsLayout_data()
 {
     QTest::addColumn<QString>("name");
@@ -52,10 +53,10 @@ void TestShell::welcomeWindowFollowsItsLayout_data()
     for (const layouts::Control& c : layouts::accueil.controls) {
         if (c.other.autoSize)
             continue;
-        QTest::newRow(c.name) << c.label() << QString::fromUtf8(c.container ? c.container : layouts::accueil.name)
-                              << c.text() << c.rect() << c.other.font.points;
+        QTest::newRow(c.name) << c.label() << QString::fromUtf8(c.container ? c.container : layouts::accueil.name) << c.text() << c.rect() << c.other.font.points;
     }
 }
+// clang-format on
 
 void TestShell::welcomeWindowFollowsItsLayout()
 {

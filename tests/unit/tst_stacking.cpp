@@ -15,6 +15,7 @@ private slots:
     void earlierControlOnTop();
 };
 
+// clang-format off
 void TestStacking::earlierControlOnTop_data()
 {
     QTest::addColumn<int>("firstKind");
@@ -23,6 +24,7 @@ void TestStacking::earlierControlOnTop_data()
     QTest::newRow("push button over picture") << int(Kind::PushButton) << int(Kind::PictureBox);
     QTest::newRow("picture over push button") << int(Kind::PictureBox) << int(Kind::PushButton);
 }
+// clang-format on
 
 void TestStacking::earlierControlOnTop()
 {

@@ -38,6 +38,7 @@ const QStringList& femaleSizes = texts::questions().front().rows.female;
 
 } // namespace
 
+// clang-format off
 void TestWelcome::refusal_data()
 {
     // Which of Homme, Femme, Homme2, Femme2 the user selects before clicking "Suite...".
@@ -51,6 +52,7 @@ void TestWelcome::refusal_data()
     QTest::newRow("man only") << "Homme" << soughtMissingPrompt << soughtMissingTitle;
     QTest::newRow("woman only") << "Femme" << soughtMissingPrompt << soughtMissingTitle;
 }
+// clang-format on
 
 void TestWelcome::refusal()
 {
@@ -101,6 +103,7 @@ void TestWelcome::refusalsThenHandOver()
     QVERIFY(run->Taille());
 }
 
+// clang-format off
 void TestWelcome::handOver_data()
 {
     QTest::addColumn<QString>("sexe");
@@ -108,15 +111,12 @@ void TestWelcome::handOver_data()
     QTest::addColumn<QStringList>("own");
     QTest::addColumn<QStringList>("partner");
 
-    QTest::newRow("man seeking a woman") << "h"
-                                         << "f" << maleSizes << femaleSizes;
-    QTest::newRow("woman seeking a man") << "f"
-                                         << "h" << femaleSizes << maleSizes;
-    QTest::newRow("man seeking a man") << "h"
-                                       << "h" << maleSizes << maleSizes;
-    QTest::newRow("woman seeking a woman") << "f"
-                                           << "f" << femaleSizes << femaleSizes;
+    QTest::newRow("man seeking a woman") << "h" << "f" << maleSizes << femaleSizes;
+    QTest::newRow("woman seeking a man") << "f" << "h" << femaleSizes << maleSizes;
+    QTest::newRow("man seeking a man") << "h" << "h" << maleSizes << maleSizes;
+    QTest::newRow("woman seeking a woman") << "f" << "f" << femaleSizes << femaleSizes;
 }
+// clang-format on
 
 void TestWelcome::handOver()
 {

@@ -33,14 +33,11 @@ WindowDef tailleDefinition()
             {UI_CONTROL(moyen),        Kind::OptionButton, "Frame1", "Option3",   360, 1560, 2895,  375,  3, {.element = 3, .value = true}},
             {UI_CONTROL(petit),        Kind::OptionButton, "Frame1", "Option2",   360,  840, 2895,  495,  2, {.element = 2}},
             {UI_CONTROL(nabot),        Kind::OptionButton, "Frame1", "Option1",   360,  240, 2895,  375,  1, {.element = 1}},
-            {UI_CONTROL(Titre),        Kind::Label,        window,   "Label3",   3120,    0, 1545,  555, 17,
-             {.font = title, .fore = Rgb{255, 0, 0}, .autoSize = true}},
+            {UI_CONTROL(Titre),        Kind::Label,        window,   "Label3",   3120,    0, 1545,  555, 17, {.font = title, .fore = Rgb{255, 0, 0}, .autoSize = true}},
             // The headings size themselves to their captions, so that both lines of the partner
             // heading and the longest own heading read whole; they keep their left and top edges.
-            {UI_CONTROL(Label2),       Kind::Label,        window,   "Votre Taille", 600, 480, 1380, 300, 16,
-             {.font = heading, .autoSize = true, .heads = "Frame2"}},
-            {UI_CONTROL(Label1),       Kind::Label,        window,   "Taille souhaitée", 4800, 840, 1905, 300, 0,
-             {.font = heading, .autoSize = true, .heads = "Frame1"}},
+            {UI_CONTROL(Label2),       Kind::Label,        window,   "Votre Taille", 600, 480, 1380, 300, 16, {.font = heading, .autoSize = true, .heads = "Frame2"}},
+            {UI_CONTROL(Label1),       Kind::Label,        window,   "Taille souhaitée", 4800, 840, 1905, 300, 0, {.font = heading, .autoSize = true, .heads = "Frame1"}},
         },
     };
     // clang-format on
