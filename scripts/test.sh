@@ -25,8 +25,7 @@ soak_figure build-tests "build-tests"
 
 # clang, not g++: g++ 12's bounds check miscompiles a call through an array of member
 # function pointers (it reads the index before computing it).
-# It keeps Q_ASSERT too: a window created twice or a control missing from its definition
-# stops the run there.
+# It keeps Q_ASSERT too: a window created twice stops the run there.
 cmake --preset sanitize
 cmake --build --preset sanitize --parallel "$jobs"
 ctest --preset sanitize --parallel "$jobs" || status=$?
