@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing tendrelia need,
-# only those that are missing; through sudo when not root. --tests, --bench and --windows (any
-# of them) add what the tests, the benchmarks and the Windows build need.
+# only those that are missing; through sudo when not root. --tests, --bench, --windows and
+# --web (any of them) add what the tests, the benchmarks, the Windows build and the web build need.
 set -euo pipefail
 
 packages=(
@@ -46,6 +46,15 @@ for option in "$@"; do
             wine wine64 python3 python3-pefile
         )
     fi
+    if [ "$option" = "--web" ]; then
+        packages+=(
+            # the web build: emscripten with the JavaScript parser its optimiser loads, Ninja, Qt's
+            # source package unpacked by apt-get source (dpkg-source), the font subsetter
+            emscripten node-acorn ninja-build dpkg-dev xz-utils python3-fonttools fonts-liberation2
+            # its checks: Chromium, headless, driven from node (with its npm) through puppeteer-core
+            chromium nodejs
+        )
+    fi
 done
 
 missing=()
@@ -60,4 +69,4 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"
