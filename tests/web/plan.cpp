@@ -237,7 +237,7 @@ void Planner::expectBox(QMessageBox* box)
 {
     QJsonObject buttons;
     for (QAbstractButton* b : box->buttons())
-        buttons.insert(b->text(), array(b->geometry().center()));
+        buttons.insert(b->text(), array(b->mapTo(box, b->rect().center())));
     m_steps.append(
         QJsonObject{{"expect", "box"},
                     {"what", QStringLiteral("the box \"%1\"").arg(box->windowTitle())},
@@ -282,7 +282,7 @@ void Planner::watchBoxes()
         m_steps.append(QJsonObject{{"do", "answer"},
                                    {"button", answer},
                                    {"default", button == box->defaultButton()},
-                                   {"at", array(button->geometry().center())}});
+                                   {"at", array(button->mapTo(box, button->rect().center()))}});
         QTest::mouseClick(button, Qt::LeftButton);
         poll->start();
     });
