@@ -4,8 +4,10 @@
 #   bare and with the welcome window's picture and the window icon;
 #   instructions to the first frame under callgrind, against the same two;
 #   CPU time and wakeups while the program waits on its welcome window;
-#   the timed reveal of the results window, and its cost.
-# Usage: bench/run.sh [--runs N] [startup|instructions|idle|reveal]...   (default: all of them)
+#   the timed reveal of the results window, and its cost;
+#   the web build (web, once scripts/web.sh has made it): the .wasm's size, raw and gzipped, and
+#   what each size step buys, and its first frame in headless Chromium.
+# Usage: bench/run.sh [--runs N] [startup|instructions|idle|reveal|web]...   (default: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=20
@@ -16,7 +18,7 @@ while [ $# -gt 0 ]; do
         *) parts+=("$1"); shift ;;
     esac
 done
-[ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle reveal)
+[ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle reveal web)
 
 scripts/setup.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENDRELIA_BENCH=ON >/dev/null
@@ -138,6 +140,15 @@ for part in "${parts[@]}"; do
                 echo "(started on the results window instead: lateness counted from its creation on the X server)"
                 build/bench/xbench reveal --runs 5 --direct build/bench/tendrelia_reveal 2>>"$work/reveal.log"
             fi
+            ;;
+        web)
+            echo "== web build: sizes, and the first frame of 10 loads from 127.0.0.1 (goals: at most 5 MB gzipped, 1 s)"
+            if [ ! -f build-web/tendrelia.wasm ] || [ ! -d build-web-check/tests/web/packages/node_modules ]; then
+                echo "(no web build: scripts/web.sh makes it)"
+                continue
+            fi
+            bench/web-sizes.sh
+            TENDRELIA_WEB_PACKAGES=$PWD/build-web-check/tests/web/packages node bench/web.mjs build-web 10
             ;;
         *) echo "unknown part: $part" >&2; exit 2 ;;
     esac

@@ -46,8 +46,13 @@ const desktopColour = [51, 51, 51];
 // titles, and a box, sized to its text, may come out a few pixels wider. A pixel counts as
 // different beyond a channel difference of `channel`; a window matches while at most `window`
 // of its pixels differ (a box: `box`) and every option button shows the same selection; a
-// title bar's lettering while at most `title` of its points are off. Measured on the four runs (windows at most 0.16%,
-// boxes 1.6%, titles 16%), and on the phone, whose page draws 1.7 pixels to one of Qt's.
+// title bar's lettering while at most `title` of its points are off. Measured on the four
+// desktop runs: windows at most 0.16% (the results window's verdict), boxes 1.6%, titles 16%.
+// The phone's page draws 1.7 of its pixels to one of Qt's, with the 2x pictures: each of Qt's
+// pixels is compared as the mean of those it covers, and its windows differ up to 8.1% (the
+// closing window, small and all text), so there a wrong caption may pass unseen, where a wrong
+// window, picture or selection does not; its boxes break their text into more lines than on
+// Linux and are only looked for; its title bars keep the platform's unscaled letters.
 const tolerance = phone
   ? { channel: 100, window: 0.1, box: 0.1, title: 1 }
   : { channel: 100, window: 0.003, box: 0.03, title: 0.3 };
