@@ -5,8 +5,10 @@
 #   welcome window written by hand in plain Qt, checked to draw the same pixels;
 #   instructions to the first frame under callgrind, against the same three;
 #   CPU time and wakeups while the program waits on its welcome window;
-#   the timed reveal of the results window, and its cost.
-# Usage: bench/run.sh [--runs N] [startup|instructions|idle|reveal]...   (default: all of them)
+#   the timed reveal of the results window, and its cost;
+#   the web build (web, once scripts/web.sh has made it): the .wasm's size, raw and gzipped, and
+#   what each size step buys, and its first frame in headless Chromium.
+# Usage: bench/run.sh [--runs N] [startup|instructions|idle|reveal|web]...   (default: all of them)
 # It builds in the program's own folder (CMake preset "default", build/) with the benchmarks on;
 # JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
@@ -19,7 +21,7 @@ while [ $# -gt 0 ]; do
         *) parts+=("$1"); shift ;;
     esac
 done
-[ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle reveal)
+[ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle reveal web)
 
 scripts/setup.sh --bench
 cmake --preset default -DTENDRELIA_BENCH=ON >/dev/null
@@ -146,6 +148,15 @@ for part in "${parts[@]}"; do
                 echo "(started on the results window instead: lateness counted from its creation on the X server)"
                 build/bench/xbench reveal --runs 5 --direct build/bench/tendrelia_reveal 2>>"$work/reveal.log"
             fi
+            ;;
+        web)
+            echo "== web build: sizes, and the first frame of 10 loads from 127.0.0.1 (goals: at most 5 MB gzipped, 1 s)"
+            if [ ! -f build-web/tendrelia.wasm ] || [ ! -d build-web-check/tests/web/packages/node_modules ]; then
+                echo "(no web build: scripts/web.sh makes it)"
+                continue
+            fi
+            bench/web-sizes.sh
+            TENDRELIA_WEB_PACKAGES=$PWD/build-web-check/tests/web/packages node bench/web.mjs build-web 10
             ;;
         *) echo "unknown part: $part" >&2; exit 2 ;;
     esac

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing tendrelia need,
-# only those that are missing; through sudo when not root. --tests, --assets, --bench and
-# --windows (any of them) add what the tests, the asset rendering, the benchmarks and the Windows
-# build need; any other option is refused.
+# only those that are missing; through sudo when not root. --tests, --assets, --bench,
+# --windows and --web (any of them) add what the tests, the asset rendering, the benchmarks, the
+# Windows build and the web build need; any other option is refused.
 set -euo pipefail
 
 packages=(
@@ -13,8 +13,8 @@ packages=(
 )
 for option in "$@"; do
     case $option in
-        --tests | --assets | --bench | --windows) ;;
-        *) echo "setup.sh: unknown option $option (options: --tests --assets --bench --windows)" >&2; exit 2 ;;
+        --tests | --assets | --bench | --windows | --web) ;;
+        *) echo "setup.sh: unknown option $option (options: --tests --assets --bench --windows --web)" >&2; exit 2 ;;
     esac
 done
 for option in "$@"; do
@@ -53,6 +53,15 @@ for option in "$@"; do
             wine wine64 python3 python3-pefile
         )
     fi
+    if [ "$option" = "--web" ]; then
+        packages+=(
+            # the web build: emscripten with the JavaScript parser its optimiser loads, Ninja, Qt's
+            # source package unpacked by apt-get source (dpkg-source), the font subsetter
+            emscripten node-acorn ninja-build dpkg-dev xz-utils python3-fonttools fonts-liberation2
+            # its checks: Chromium, headless, driven from node (with its npm) through puppeteer-core
+            chromium nodejs
+        )
+    fi
 done
 
 missing=()
@@ -67,4 +76,4 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"

@@ -17,6 +17,12 @@ public:
     {
         MessageBox box(prompt, style, title, owner);
         box.exec();
+#ifdef Q_OS_WASM
+        // The web platform gives the activation back to no window when a box closes, where a
+        // desktop gives it back to the box's owner.
+        if (owner)
+            owner->window()->activateWindow();
+#endif
         return box.answer();
     }
 };

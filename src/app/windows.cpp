@@ -10,6 +10,10 @@
 
 #include <utility>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -60,7 +64,12 @@ void Run::adopt(ui::Window& w)
 
 void Run::show(ui::Window* w)
 {
+#ifdef Q_OS_WASM
+    // The web platform fills the page with an ordinary window and frames a normal one.
+    w->showNormal();
+#else
     w->show();
+#endif
     w->raise();
     w->activateWindow();
     notify(Operation::Show, w->name());
@@ -82,10 +91,15 @@ void Run::end()
         if (w)
             w->hide();
     }
-    if (endAction)
+    if (endAction) {
         endAction();
-    else
-        QCoreApplication::exit(0);
+        return;
+    }
+#ifdef Q_OS_WASM
+    // The page takes over from the program's last window.
+    EM_ASM(globalThis.dispatchEvent(new Event('tendrelia-ended')));
+#endif
+    QCoreApplication::exit(0);
 }
 
 void Run::notify(Operation op, const QString& window)

@@ -4,6 +4,7 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -187,7 +188,15 @@ void initialise()
     // few pixels wider than its label wraps at a blank, as labels do (the first line of card 3
     // when a man is sought shows on two lines).
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+#ifdef Q_OS_WASM
+    // A web page has no face of the system's: the program carries Liberation Sans itself, cut
+    // down and renamed (Tendrelia Sans) as its licence asks.
+    for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/webfonts/TendreliaSans-%1.ttf").arg(QLatin1String(style)));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tendrelia Sans"));
+#else
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#endif
     QApplication::setFont(font(Font{}));
     // The layouts place every caption by hand, from the left: Qt's -reverse and right-to-left
     // languages would mirror what they cannot move.

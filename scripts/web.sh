@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Builds tendrelia for the web on Debian 12 (build-web/: the page, its .js, its .wasm and Qt's
+# loader, which any static web server can serve as they are), with Debian's emscripten. Then
+# checks it (CTest label "web"): complete runs in headless Chromium, driven by real mouse,
+# keyboard and touch events.
+#
+# Qt comes from Debian's own source package of the host's Qt, built once, statically, into
+# ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with its version, its options,
+# the compiler and the toolchain file; a later run that finds it complete reuses it.
+# JOBS sets the parallel jobs (the number of processors by default).
+# Usage: scripts/web.sh [--serve]   (--serve: serves build-web/ on 127.0.0.1 instead of checking;
+# PORT sets the port, 8000 by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+jobs="${JOBS:-$(nproc)}"
+serve=
+for option in "$@"; do
+    case $option in
+        --serve) serve=1 ;;
+        *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
+    esac
+done
+scripts/setup.sh --tests --web
+
+emscripten=/usr/share/emscripten
+toolchain="$emscripten/cmake/Modules/Platform/Emscripten.cmake"
+# emcc's JavaScript optimiser finds Debian's acorn there; Debian's python runs emcc; wasm-opt
+# takes no more threads than the build.
+export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 BINARYEN_CORES="$jobs"
+export EMSCRIPTEN="$emscripten"
+qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+qt_options=(
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    # Core, Gui and Widgets are all the program uses. OpenGL stays: the web platform draws
+    # through WebGL.
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF
+    -DFEATURE_glib=OFF
+    # Qt's own copies: Debian's emscripten has no ports and a cache it never adds to.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    # Debian turns the Android deployment tool back on when cross-compiling.
+    -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
+)
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/tendrelia"
+key="$({ printf '%s\n' "$qt_version" "$(emcc --version | head -1)" "${qt_options[@]}"
+         cat "$toolchain"; } | sha256sum | cut -c1-12)"
+qt="$cache/qt-${qt_version//[^A-Za-z0-9.+~-]/_}-wasm-$key"
+
+# Qt's CMake looks for an emsdk: a folder with its .emscripten, naming the emscripten folder,
+# which holds the compilers and the CMake files. Debian's are linked in.
+export EMSDK="$cache/emsdk"
+mkdir -p "$EMSDK/emscripten"
+printf "EMSCRIPTEN_ROOT = 'emscripten'\n" >"$EMSDK/.emscripten"
+ln -sfn /usr/bin/emcc "$EMSDK/emscripten/emcc"
+ln -sfn /usr/bin/em++ "$EMSDK/emscripten/em++"
+ln -sfn "$emscripten/cmake" "$EMSDK/emscripten/cmake"
+
+build_qt() {
+    echo "Building Qt $qt_version for the web into $qt (once)"
+    mkdir -p "$cache"
+    rm -rf "$qt"
+    local work
+    work="$(mktemp -d "$cache/qt-build.XXXXXX")"
+    trap 'rm -rf "$work"' EXIT
+    # The source package through a sources list of our own: the machine's apt setup is left as is.
+    mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/src"
+    printf 'deb-src http://deb.debian.org/debian %s main\n' bookworm bookworm-updates >"$work/apt/sources.list"
+    printf 'deb-src http://deb.debian.org/debian-security bookworm-security main\n' >>"$work/apt/sources.list"
+    local apt=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
+        -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+        -o "APT::Sandbox::User=$(id -un)")
+    apt-get "${apt[@]}" -qq update
+    # dpkg-source warns about Debian's own patches; only a failure is worth showing.
+    (cd "$work/src" && apt-get "${apt[@]}" -qq source "qt6-base=$qt_version") >"$work/source.log" 2>&1 ||
+        { cat "$work/source.log"; exit 1; }
+    local source
+    source="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
+    cmake -G Ninja -S "$source" -B "$work/build" -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
+        -DCMAKE_INSTALL_PREFIX="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+        "${qt_options[@]}" >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; exit 1; }
+    cmake --build "$work/build" --parallel "$jobs"
+    cmake --install "$work/build" >/dev/null
+    touch "$qt/.complete"
+    rm -rf "$work"
+    trap - EXIT
+}
+
+start=$SECONDS
+[ -f "$qt/.complete" ] || build_qt
+qt_seconds=$((SECONDS - start))
+echo "Qt ready in $qt_seconds s: $qt"
+
+# The program: the same sources and CMake project as on Linux, with Qt's own toolchain file,
+# which hands on to emscripten's.
+cmake -G Ninja -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DTENDRELIA_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain"
+cmake --build build-web --parallel "$jobs"
+page_seconds=$((SECONDS - start - qt_seconds))
+wasm="$root/build-web/tendrelia.wasm"
+echo "tendrelia.wasm: $(stat -c %s "$wasm") bytes, $(gzip -9 -c "$wasm" | wc -c) gzipped;" \
+    "Qt ready in $qt_seconds s, the program built in $page_seconds s"
+
+if [ -n "$serve" ]; then
+    # Python's server gives the .wasm its type, application/wasm, as browsers want it.
+    port="${PORT:-8000}"
+    echo "Open http://127.0.0.1:$port/ (serving build-web/; Ctrl+C ends)"
+    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+fi
+
+# The checks: a host build makes each run's plan on Linux; Chromium, headless, repeats it on
+# the page. puppeteer-core and pngjs come from npm as the lock file pins them.
+cmake -G Ninja -S . -B build-web-check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_BENCH=OFF \
+    -DTENDRELIA_WEB_DIR="$root/build-web"
+cmake --build build-web-check --parallel "$jobs" --target tst_web_plan
+packages="$root/build-web-check/tests/web/packages"
+(cd "$packages" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+echo "web.sh: $((SECONDS - start)) s in all before the checks"
+cd build-web-check
+ctest --output-on-failure --parallel "$jobs" --label-regex '^web$'

@@ -1,0 +1,436 @@
+// A complete run of the web build in headless Chromium, as a user makes it: real mouse clicks,
+// keys or touch taps at the places the plan gives (taken from the layout tables), and after each
+// action a look at the page, compared with what the Linux build showed at the same point.
+//
+// Usage: node run.mjs --page <build-web> --plan <folder of plan.json> --run hf|hh|ff|fh
+//                     [--phone] [--shots <folder>]
+// --phone: a phone held upright (390 x 844 CSS pixels, device pixel ratio 3), driven by taps.
+import fs from "node:fs";
+import http from "node:http";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+
+// puppeteer-core and pngjs, from the folder where npm installed them as the lock file pins them.
+const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
+const { PNG } = require("pngjs");
+const puppeteer = require("puppeteer-core");
+
+const args = process.argv.slice(2);
+const option = (name) => {
+  const at = args.indexOf(name);
+  return at < 0 ? undefined : args[at + 1];
+};
+const pageDir = path.resolve(option("--page"));
+const planDir = option("--plan");
+const runName = option("--run");
+const phone = args.includes("--phone");
+const shots = option("--shots");
+const plan = JSON.parse(fs.readFileSync(path.join(planDir, "plan.json"), "utf8"));
+const run = plan.runs[runName];
+if (!run) throw new Error(`no run ${runName} in the plan`);
+const label = `${runName}${phone ? "-phone" : ""}`;
+
+// The web platform's frame around a window's client area: a 4-pixel border, and above the
+// client area a title bar of 18 pixels between two borders; the active window's title bar in
+// one colour, on the platform's dark grey desktop.
+const border = 4;
+const titleBar = 18;
+const frameTop = 2 * border + titleBar;
+const activeColour = [48, 140, 198];
+const desktopColour = [51, 51, 51];
+
+// How far the page may differ from the Linux build. Both draw the same widgets in the same
+// style with the same face; the letters' antialiasing, hinting and advances differ a little (the
+// system's FreeType and settings there, Qt's own copy here), most at the edges of the large
+// titles, and a box, sized to its text, may come out a few pixels wider. A pixel counts as
+// different beyond a channel difference of `channel`; a window matches while at most `window`
+// of its pixels differ (a box: `box`) and every option button shows the same selection; a
+// title bar's lettering while at most `title` of its points are off. Measured on the four
+// desktop runs: windows at most 0.16% (the results window's verdict), boxes 1.6%, titles 16%.
+// The phone's page draws 1.7 of its pixels to one of Qt's, with the 2x pictures: each of Qt's
+// pixels is compared as the mean of those it covers, and its windows differ up to 8.1% (the
+// closing window, small and all text), so there a wrong caption may pass unseen, where a wrong
+// window, picture or selection does not; its boxes break their text into more lines than on
+// Linux and are only looked for; its title bars keep the platform's unscaled letters.
+const tolerance = phone
+  ? { channel: 100, window: 0.1, box: 0.1, title: 1 }
+  : { channel: 100, window: 0.003, box: 0.03, title: 0.3 };
+const waitMs = 15000;
+const revealWaitMs = 30000;
+
+// --- A static server for the page's folder, on the loopback -----------------------------------
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".txt": "text/plain" };
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+  const file = path.join(pageDir, name === "/" ? "index.html" : name);
+  if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// --- The browser ------------------------------------------------------------------------------
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  userDataDir: profile,
+  args: [
+    "--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--enable-unsafe-swiftshader",
+    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+  ],
+});
+let failure;
+const logs = [];
+try {
+  await drive();
+} catch (error) {
+  failure = error;
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+if (failure) {
+  console.error(`FAIL ${label}: ${failure.message}`);
+  if (logs.length) console.error(`the page's console:\n  ${logs.join("\n  ")}`);
+  process.exit(1);
+}
+console.log(`PASS ${label}`);
+
+// --- Pictures ---------------------------------------------------------------------------------
+function readPng(file) {
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+function pixel(image, x, y) {
+  const i = (y * image.width + x) * 4;
+  return [image.data[i], image.data[i + 1], image.data[i + 2]];
+}
+
+function same(a, b, slack = 0) {
+  return Math.abs(a[0] - b[0]) <= slack && Math.abs(a[1] - b[1]) <= slack && Math.abs(a[2] - b[2]) <= slack;
+}
+
+function save(image, name) {
+  if (!shots) return;
+  fs.mkdirSync(shots, { recursive: true });
+  fs.writeFileSync(path.join(shots, `${label}-${name}.png`), PNG.sync.write(image));
+}
+
+function crop(image, x, y, width, height) {
+  const out = new PNG({ width, height });
+  for (let row = 0; row < height; ++row) {
+    for (let col = 0; col < width; ++col) {
+      const from = ((y + row) * image.width + x + col) * 4;
+      const to = (row * width + col) * 4;
+      for (let c = 0; c < 4; ++c) out.data[to + c] = image.data[from + c] ?? 0;
+    }
+  }
+  return out;
+}
+
+// The page's picture at Qt's logical pixels: each logical pixel is the mean of the device
+// pixels it covers (the phone's page draws 1.7 device pixels to one of Qt's).
+function logical(shot, k, x, y, width, height) {
+  if (k === 1) return crop(shot, x, y, width, height);
+  const out = new PNG({ width, height });
+  for (let row = 0; row < height; ++row) {
+    for (let col = 0; col < width; ++col) {
+      const x0 = Math.floor((x + col) * k), x1 = Math.max(x0 + 1, Math.floor((x + col + 1) * k));
+      const y0 = Math.floor((y + row) * k), y1 = Math.max(y0 + 1, Math.floor((y + row + 1) * k));
+      const sum = [0, 0, 0];
+      for (let yy = y0; yy < y1; ++yy)
+        for (let xx = x0; xx < x1; ++xx) {
+          const p = pixel(shot, Math.min(xx, shot.width - 1), Math.min(yy, shot.height - 1));
+          sum[0] += p[0]; sum[1] += p[1]; sum[2] += p[2];
+        }
+      const n = (x1 - x0) * (y1 - y0);
+      const to = (row * width + col) * 4;
+      out.data[to] = sum[0] / n; out.data[to + 1] = sum[1] / n; out.data[to + 2] = sum[2] / n; out.data[to + 3] = 255;
+    }
+  }
+  return out;
+}
+
+// The share of the reference's pixels that the view shows otherwise.
+function difference(view, reference) {
+  return differing(view, reference, 0, 0, reference.width, reference.height) / (reference.width * reference.height);
+}
+
+function differing(view, reference, left, top, width, height) {
+  let count = 0;
+  for (let y = Math.max(0, top); y < Math.min(reference.height, view.height, top + height); ++y)
+    for (let x = Math.max(0, left); x < Math.min(reference.width, view.width, left + width); ++x)
+      if (!same(pixel(view, x, y), pixel(reference, x, y), tolerance.channel)) ++count;
+  return count;
+}
+
+// The option buttons whose indicator shows otherwise than on Linux: selected (a dark dot in
+// the middle of the round indicator) or not.
+function indicatorsOff(view, reference, points) {
+  const dot = (image, [x, y]) => {
+    let sum = 0;
+    for (let dy = -1; dy <= 1; ++dy)
+      for (let dx = -1; dx <= 1; ++dx) {
+        const [r, g, b] = pixel(image, x + dx, y + dy);
+        sum += (r + g + b) / 3;
+      }
+    return sum / 9 < 128;
+  };
+  return (points ?? []).filter((p) => dot(view, p) !== dot(reference, p));
+}
+
+// The lettering of a title bar: the pixels that stand out from the bar's colour in their
+// column (the bar runs from one colour to another from left to right), as points from the
+// lettering's top-left corner.
+function lettering(image, isInk) {
+  const points = [];
+  for (let y = 0; y < image.height; ++y)
+    for (let x = 0; x < image.width; ++x)
+      if (isInk(x, y)) points.push([x, y]);
+  const left = Math.min(...points.map((p) => p[0]));
+  const top = Math.min(...points.map((p) => p[1]));
+  return points.map(([x, y]) => [x - left, y - top]);
+}
+
+// How many points of the two letterings have no counterpart, with the two laid on each other
+// at the best of a few pixels' shift (one stray pixel moves a lettering's corner).
+function titleMismatch(bar, expectedText) {
+  const background = (x) => pixel(bar, x, 1);
+  const seen = lettering(bar, (x, y) => y >= 2 && !same(pixel(bar, x, y), background(x), 80));
+  const wanted = lettering(expectedText, (x, y) => pixel(expectedText, x, y)[0] < 128);
+  const wantedSet = new Set(wanted.map(([x, y]) => `${x},${y}`));
+  let best = seen.length + wanted.length;
+  for (let dy = -2; dy <= 2; ++dy)
+    for (let dx = -2; dx <= 2; ++dx) {
+      const shifted = new Set(seen.map(([x, y]) => `${x + dx},${y + dy}`));
+      let off = 0;
+      for (const p of wantedSet) if (!shifted.has(p)) ++off;
+      for (const p of shifted) if (!wantedSet.has(p)) ++off;
+      best = Math.min(best, off);
+    }
+  return { seen: seen.length, wanted: wanted.length, off: best };
+}
+
+// --- The run ----------------------------------------------------------------------------------
+async function drive() {
+  const page = await browser.newPage();
+  const foreign = [];
+  page.on("request", (request) => {
+    if (!request.url().startsWith(origin + "/") && !request.url().startsWith("blob:")) foreign.push(request.url());
+  });
+  page.on("console", (message) => logs.push(message.text()));
+  page.on("pageerror", (error) => logs.push(String(error)));
+  if (phone) {
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  } else {
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+  }
+  await page.goto(`${origin}/`, { waitUntil: "load" });
+  const scale = await page.evaluate(() => scale);
+  const dpr = phone ? 3 : 1;
+  const k = scale * dpr; // device pixels to one of Qt's pixels
+  const css = (x) => x * scale;
+  // The frame is the platform's, in CSS pixels whatever Qt's scale: in Qt's pixels here.
+  const fb = border / scale;
+  const ftop = frameTop / scale;
+
+  let window = null; // the client area of what the user deals with now, Qt's pixels
+  let step = 0;
+  let revealFrom = 0;
+  let previousWhat = "the page opening";
+
+  const screenshot = async () => PNG.sync.read(await page.screenshot({ type: "png" }));
+  const where = () => `${runName} step ${step} (${previousWhat})`;
+
+  // The web platform draws the active window's title bar in one colour, between the white
+  // edges of its frame: the topmost bar of about this width (a box's size follows its text,
+  // which may come out a few pixels wider or narrower than on Linux, and narrower on a phone).
+  function findTitleBar(shot, width) {
+    const white = [255, 255, 255];
+    for (let y = 1; y < shot.height; ++y)
+      for (let x = 1; x < shot.width; ++x) {
+        if (!same(pixel(shot, x, y), activeColour, 2) || !same(pixel(shot, x - 1, y), white, 2) ||
+            !same(pixel(shot, x, y - 1), white, 2))
+          continue;
+        let right = x;
+        while (right < shot.width && !same(pixel(shot, right, y), white, 2)) ++right;
+        const found = (right - x) / k;
+        const fits = phone ? found >= 100 && found <= width + 8 : Math.abs(found - width) <= 8;
+        if (fits && same(pixel(shot, right - 1, y), activeColour, 2))
+          return { left: Math.round(x / k), top: Math.round(y / k), width: Math.round(found) };
+        x = right;
+      }
+    return null;
+  }
+
+  async function expectView(s) {
+    const reference = readPng(path.join(planDir, s.image));
+    const text = readPng(path.join(planDir, s.titleText));
+    const started = Date.now();
+    const limit = s.afterMs ? revealWaitMs : waitMs;
+    let last = "";
+    let seenAt = -1;
+    for (;;) {
+      const shot = await screenshot();
+      let client = null;
+      if (s.expect === "window") {
+        const [x, y, w, h] = s.client;
+        client = { x, y, w, h };
+      } else {
+        const [w, h] = s.size;
+        const bar = findTitleBar(shot, w);
+        if (bar) client = { x: bar.left, y: bar.top + (titleBar + border) / scale, w: Math.min(w, bar.width), h };
+      }
+      if (client) {
+        const view = logical(shot, k, client.x, client.y, client.w, client.h);
+        const off = difference(view, reference);
+        const options = indicatorsOff(view, reference, s.indicators);
+        const barView = logical(shot, k, client.x, client.y - (titleBar + border) / scale, client.w, titleBar);
+        // With a system menu the bar holds an icon at its left and buttons at its right.
+        const label = s.controlBox || s.expect === "box"
+          ? crop(barView, 16, 0, Math.max(1, client.w - 16 - 64), titleBar)
+          : crop(barView, 0, 0, client.w, titleBar);
+        const title = titleMismatch(label, text);
+        const barColour = pixel(shot, Math.round((client.x + client.w - 2) * k), Math.round((client.y - titleBar / scale) * k));
+        const framed = same(barColour, activeColour, 40);
+        const inside = (client.x - fb) * k >= 0 && (client.y - ftop) * k >= 0 &&
+          (client.x + client.w + fb) * k <= shot.width && (client.y + client.h + fb) * k <= shot.height;
+        let alone = true;
+        if (s.expect === "window") {
+          // Nothing else on the page: the desktop's colour all round the frame.
+          for (let y = 0; y < shot.height && alone; y += 3)
+            for (let x = 0; x < shot.width; x += 3) {
+              const lx = x / k, ly = y / k;
+              // The phone's frame lies across device pixels, which its edges blend.
+              const edge = phone ? 1 : 0;
+              const inFrame = lx >= client.x - fb - edge && lx < client.x + client.w + fb + edge &&
+                ly >= client.y - ftop - edge && ly < client.y + client.h + fb + edge;
+              if (!inFrame && !same(pixel(shot, x, y), desktopColour, 8)) { alone = false; break; }
+            }
+        }
+        // The phone's title bars keep the platform's own size and letters, unscaled: their
+        // text is checked on the desktop's runs.
+        const titleOk = phone || title.off <= Math.max(4, title.wanted * tolerance.title);
+        const share = s.expect === "box" ? tolerance.box : tolerance.window;
+        last = `${(off * 100).toFixed(3)}% of the client area differs from the Linux build` +
+          `${options.length ? `, the option buttons at ${options.map((p) => p.join(",")).join(" ")} show another selection,` : ""}` +
+          ` (at most ${(share * 100).toFixed(3)}%); title bar lettering ${title.off} points off` +
+          ` of ${title.wanted} expected; ${framed ? "framed" : "not framed as the active window"};` +
+          ` ${inside ? "inside the page" : "not wholly inside the page"}; ${alone ? "alone" : "not alone on the page"}`;
+        // On the phone's narrow screen a box breaks its text into more lines than on Linux:
+        // there it has to be there, framed, active and inside the page.
+        const contentOk = (phone && s.expect === "box") || (off <= share && !options.length);
+        // The phone's looser match cannot tell the reveal's last steps apart: there the whole
+        // verdict is looked for once its time has come (the desktop's runs time it).
+        const due = !(phone && s.afterMs) || Date.now() - revealFrom >= s.afterMs;
+        if (due && contentOk && titleOk && framed && inside && alone) {
+          seenAt = Date.now();
+          console.log(`  ${s.what}: ${(off * 100).toFixed(3)}% differs, title ${title.off}/${title.wanted} off`);
+          save(shot, `${String(step).padStart(2, "0")}-${s.expect}`);
+          break;
+        }
+      } else {
+        last = `no active window of ${s.size[0]} pixels wide on the page`;
+      }
+      if (Date.now() - started > limit) {
+        save(shot, `${String(step).padStart(2, "0")}-${s.expect}-wrong`);
+        if (client) save(logical(shot, k, client.x, client.y, client.w, client.h), `${String(step).padStart(2, "0")}-seen`);
+        throw new Error(`after ${where()} the user does not see ${s.what}` +
+          `${s.title !== undefined ? ` titled "${s.title}"` : ""}: ${last}`);
+      }
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    if (s.afterMs && seenAt - revealFrom < s.afterMs - 100)
+      throw new Error(`${s.what} shows ${seenAt - revealFrom} ms after the click, before its ${s.afterMs} ms`);
+    window = { x: s.expect === "window" ? s.client[0] : null, y: s.expect === "window" ? s.client[1] : null };
+    if (s.expect === "box") window.box = true;
+    return s.expect === "window" ? { x: s.client[0], y: s.client[1] } : null;
+  }
+
+  let origins = { window: null, box: null };
+  async function pointAt(at, on) {
+    const base = on === "box" ? origins.box : origins.window;
+    return [css(base.x + at[0]), css(base.y + at[1])];
+  }
+
+  async function press(x, y) {
+    if (phone) await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+  }
+
+  for (const s of run.steps) {
+    ++step;
+    if (s.expect === "window" || s.expect === "box") {
+      await expectView(s);
+      if (s.expect === "window") origins.window = { x: s.client[0], y: s.client[1] };
+      else {
+        const shot = await screenshot();
+        const bar = findTitleBar(shot, s.size[0]);
+        origins.box = { x: bar.left, y: bar.top + (titleBar + border) / scale };
+      }
+      previousWhat = s.what;
+    } else if (s.expect === "end") {
+      try {
+        await page.waitForFunction(() => getComputedStyle(document.getElementById("ended")).display !== "none" &&
+          getComputedStyle(document.getElementById("screen")).visibility === "hidden", { timeout: waitMs });
+      } catch {
+        save(await screenshot(), `${String(step).padStart(2, "0")}-end-wrong`);
+        throw new Error(`after ${where()} the page does not say that the program has ended`);
+      }
+      const said = await page.evaluate(() => document.getElementById("ended").innerText.replace(/\s+/g, " ").trim());
+      if (said !== "Le programme est terminé. Recommencer")
+        throw new Error(`the end of the program reads "${said}"`);
+      save(await screenshot(), `${String(step).padStart(2, "0")}-end`);
+      console.log(`  the end page: "${said}"`);
+    } else if (s.do === "click") {
+      const [x, y] = await pointAt(s.at, "window");
+      revealFrom = Date.now();
+      await press(x, y);
+      previousWhat = `${phone ? "tapping" : "clicking"} ${s.what}`;
+    } else if (s.do === "key") {
+      revealFrom = Date.now();
+      await page.keyboard.press(s.key);
+      previousWhat = `pressing ${s.key}`;
+    } else if (s.do === "answer") {
+      if (phone) {
+        const [x, y] = await pointAt(s.at, "box");
+        await press(x, y);
+      } else {
+        if (!s.default) await page.keyboard.press("Tab");
+        await page.keyboard.press("Enter");
+      }
+      previousWhat = `answering ${s.button}`;
+    }
+  }
+
+  // The page asks for its own files only and keeps nothing.
+  const kept = await page.evaluate(async () => ({
+    local: localStorage.length,
+    session: sessionStorage.length,
+    cookies: document.cookie,
+    databases: (await indexedDB.databases()).map((d) => d.name),
+  }));
+  if (foreign.length) throw new Error(`the page asks for files elsewhere: ${foreign.join(", ")}`);
+  if (kept.local || kept.session || kept.cookies || kept.databases.length)
+    throw new Error(`the page keeps something: ${JSON.stringify(kept)}`);
+
+  // "Recommencer" starts the program again, on its welcome window.
+  await press(...(await page.evaluate(() => {
+    const r = document.getElementById("again").getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  })));
+  await page.waitForNavigation({ waitUntil: "load" }).catch(() => {});
+  step = 0;
+  previousWhat = "starting again";
+  await expectView(run.steps[0]);
+  if (logs.some((l) => /abort|exception|error/i.test(l)))
+    console.log(`  the page's console:\n    ${logs.join("\n    ")}`);
+}
