@@ -71,7 +71,8 @@ int main(int argc, char* argv[])
     auto* woman = place<QRadioButton>(own, QStringLiteral("Femme"), {8, 64, 65, 33});
     auto* man = place<QRadioButton>(own, QStringLiteral("Homme"), {8, 24, 57, 33});
     auto* next = place<QPushButton>(&window, QStringLiteral("Suite..."), {432, 408, 105, 33});
-    next->setAutoDefault(false);
+    // The button Enter presses wears a dialog's default frame, as in the program.
+    next->setAutoDefault(true);
     next->setDefault(true);
     auto* picture = place<QLabel>(&window, QString(), {240, 72, 283, 322});
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
