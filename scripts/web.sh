@@ -97,10 +97,11 @@ qt_seconds=$((SECONDS - start))
 echo "Qt ready in $qt_seconds s: $qt"
 
 # The program: the same sources and CMake project as on Linux, with Qt's own toolchain file,
-# which hands on to emscripten's.
-cmake -G Ninja -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DTENDRELIA_BENCH=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain"
-cmake --build build-web --parallel "$jobs"
+# which hands on to emscripten's (CMake preset "web", which finds that Qt through
+# TENDRELIA_WEB_QT).
+export TENDRELIA_WEB_QT="$qt"
+cmake --preset web
+cmake --build --preset web --parallel "$jobs"
 page_seconds=$((SECONDS - start - qt_seconds))
 wasm="$root/build-web/tendrelia.wasm"
 echo "tendrelia.wasm: $(stat -c %s "$wasm") bytes, $(gzip -9 -c "$wasm" | wc -c) gzipped;" \
@@ -115,8 +116,7 @@ fi
 
 # The checks: a host build makes each run's plan on Linux; Chromium, headless, repeats it on
 # the page. puppeteer-core and pngjs come from npm as the lock file pins them.
-cmake -G Ninja -S . -B build-web-check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTENDRELIA_BENCH=OFF \
-    -DTENDRELIA_WEB_DIR="$root/build-web"
+cmake --preset tests -B build-web-check -DTENDRELIA_BENCH=OFF -DTENDRELIA_WEB_DIR="$root/build-web"
 cmake --build build-web-check --parallel "$jobs" --target tst_web_plan
 packages="$root/build-web-check/tests/web/packages"
 (cd "$packages" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
