@@ -43,7 +43,7 @@ build_qt() {
     echo "Building Qt $qt_version for Windows into $qt (once)"
     mkdir -p "$cache"
     rm -rf "$qt"
-    local work
+    # Not local: the EXIT trap still needs it once the function has returned.
     work="$(mktemp -d "$cache/qt-build.XXXXXX")"
     trap 'rm -rf "$work"' EXIT
     # The source package through a sources list of our own: the machine's apt setup is left as is.
