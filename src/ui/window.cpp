@@ -14,10 +14,17 @@ Window::Window(const WindowDef& definition) : QWidget(nullptr), m_name(QString::
     build(*this, definition);
     // The window's own focus child is what counts: it stays while a message box has the
     // keyboard, and so does the frame.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if ((old && old->window() == this) || (now && now->window() == this))
             frameEnterButton();
     });
+}
+
+// QWidget's own destructor moves the focus off the controls it deletes, once this window is no
+// longer a Window: nothing may be framed then.
+Window::~Window()
+{
+    disconnect(m_focusWatch);
 }
 
 QObject* Window::find(const QString& name, int element) const

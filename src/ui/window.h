@@ -106,6 +106,7 @@ class Window : public QWidget
 {
 public:
     explicit Window(const WindowDef& definition);
+    ~Window() override;
 
     struct Entry
     {
@@ -181,6 +182,7 @@ private:
     QString m_name;
     std::vector<Entry> m_entries;
     PushButton* m_defaultButton = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace ui
