@@ -1,3 +1,4 @@
+#include "boxes.h"
 #include "question_texts.h"
 #include "suite.h"
 
@@ -31,12 +32,15 @@ struct Pick
 
 using Picks = QList<Pick>;
 
-const Box humYes{"HUM ! HUM !", "Return"};
-const Box humNo{"HUM ! HUM !", "Tab Return"};
-const Box photoExigee{"PHOTO EXIGEE !", "Return"};
-const Box attention{"ATTENTION !", "Return"};
-const Box cestVrai{"C'est vrai?", "Return"};
-const Box jeVeuxVoir{"Je veux voir !", "Return"};
+// The own rows 5 and 6 ask under one title, each with its own prompt.
+const Box humYes{boxes::prétentieux.titleText(), "Return"};
+const Box humNo{boxes::prétentieux.titleText(), "Tab Return"};
+const Box bienHumYes{boxes::bienPrétentieux.titleText(), "Return"};
+const Box bienHumNo{boxes::bienPrétentieux.titleText(), "Tab Return"};
+const Box photoExigee{boxes::incrédule.titleText(), "Return"};
+const Box attention{boxes::rare.titleText(), "Return"};
+const Box cestVrai{boxes::vrai.titleText(), "Return"};
+const Box jeVeuxVoir{boxes::photo.titleText(), "Return"};
 
 const Control ownRow4{"grand", 0};
 const Control ownRow5{"Trèsgrand", 0};
@@ -390,8 +394,8 @@ void TestRun::completeRun_data()
     QTest::addColumn<QString>("finish");
 
     // At question 7 own row 5 and partner row 6 are still selected from question 6.
-    QTest::newRow("hf") << "h" << "f" << false << Picks{{ownRow6, {humNo, photoExigee}, ownRow6}, {ownRow5, {humYes}, ownRow4}, {partnerRow5, {}, ownRow4}, {partnerRow6, {}, ownRow4}} << QStringList{"main", "Poupeef", "chevre"} << "click";
-    QTest::newRow("hh") << "h" << "h" << true << Picks{{ownRow6, {humYes}, ownRow4}, {ownRow5, {humNo}, ownRow5}, {partnerRow5, {}, ownRow5}, {partnerRow6, {attention}, ownRow5}} << QStringList{"main", "poupeem", "phoques"} << "Return";
+    QTest::newRow("hf") << "h" << "f" << false << Picks{{ownRow6, {bienHumNo, photoExigee}, ownRow6}, {ownRow5, {humYes}, ownRow4}, {partnerRow5, {}, ownRow4}, {partnerRow6, {}, ownRow4}} << QStringList{"main", "Poupeef", "chevre"} << "click";
+    QTest::newRow("hh") << "h" << "h" << true << Picks{{ownRow6, {bienHumYes}, ownRow4}, {ownRow5, {humNo}, ownRow5}, {partnerRow5, {}, ownRow5}, {partnerRow6, {attention}, ownRow5}} << QStringList{"main", "poupeem", "phoques"} << "Return";
     QTest::newRow("ff") << "f" << "f" << false << Picks{{ownRow6, {cestVrai}, ownRow6}, {ownRow5, {jeVeuxVoir}, ownRow5}, {partnerRow5, {}, ownRow5}, {partnerRow6, {cestVrai}, ownRow5}} << QStringList{"mainf", "kitvibro", "chevre"} << "space";
     QTest::newRow("fh") << "f" << "h" << true << Picks{{ownRow6, {cestVrai}, ownRow6}, {ownRow5, {jeVeuxVoir}, ownRow5}, {ownRow6, {cestVrai}, ownRow6}, {partnerRow5, {}, ownRow6}, {partnerRow6, {attention}, ownRow6}} << QStringList{"mainf", "vibro", "gorille"} << "click";
 }
@@ -458,15 +462,15 @@ void TestRun::keyboardRun()
         QList<Box> boxes; // then these, each answered with its keys
         Control ownAfter;
     };
-    const Box humO{"HUM ! HUM !", "Escape o"}; // Escape does not answer, O does
-    const Box humN{"HUM ! HUM !", "n"};
-    const Box humAltN{"HUM ! HUM !", "alt+n"};
-    const Box humAltO{"HUM ! HUM !", "alt+o"};
+    const Box humO{boxes::prétentieux.titleText(), "Escape o"}; // Escape does not answer, O does
+    const Box bienHumN{boxes::bienPrétentieux.titleText(), "n"};
+    const Box humAltN{boxes::prétentieux.titleText(), "alt+n"};
+    const Box bienHumAltO{boxes::bienPrétentieux.titleText(), "alt+o"};
     const QList<Step> steps{
-        {"space", {humO}, ownRow4},             // Yes: row 4 instead
-        {"Down", {humN, photoExigee}, ownRow6}, // from row 5, no longer selected, to row 6
-        {"Up", {humAltN}, ownRow5},             // from row 6, selected, to row 5
-        {"Down", {humAltO}, ownRow4},
+        {"space", {humO}, ownRow4},                 // Yes: row 4 instead
+        {"Down", {bienHumN, photoExigee}, ownRow6}, // from row 5, no longer selected, to row 6
+        {"Up", {humAltN}, ownRow5},                 // from row 6, selected, to row 5
+        {"Down", {bienHumAltO}, ownRow4},
     };
     bool first = true;
     for (const Step& step : steps) {

@@ -1,3 +1,4 @@
+#include "boxes.h"
 #include "suite.h"
 
 using e2e::Control;
@@ -63,12 +64,12 @@ void TestWelcome::refused_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("screenshot");
 
-    QTest::newRow("nothing chosen, Enter") << QStringList{} << "Return" << "Fiche Incomplète" << "box-own-sex-missing";
-    QTest::newRow("nothing chosen, Space") << QStringList{} << "space" << "Fiche Incomplète" << "";
-    QTest::newRow("only a man") << QStringList{"Homme"} << "" << "Fiche incomplète" << "box-sought-sex-missing";
-    QTest::newRow("only a woman, Enter on the option") << QStringList{"Femme"} << "Return" << "Fiche incomplète" << "";
-    QTest::newRow("only a woman sought") << QStringList{"Femme2"} << "" << "Fiche Incomplète" << "";
-    QTest::newRow("only a man sought") << QStringList{"Homme2"} << "Return" << "Fiche Incomplète" << "";
+    QTest::newRow("nothing chosen, Enter") << QStringList{} << "Return" << boxes::ownSexMissing.titleText() << "box-own-sex-missing";
+    QTest::newRow("nothing chosen, Space") << QStringList{} << "space" << boxes::ownSexMissing.titleText() << "";
+    QTest::newRow("only a man") << QStringList{"Homme"} << "" << boxes::soughtSexMissing.titleText() << "box-sought-sex-missing";
+    QTest::newRow("only a woman, Enter on the option") << QStringList{"Femme"} << "Return" << boxes::soughtSexMissing.titleText() << "";
+    QTest::newRow("only a woman sought") << QStringList{"Femme2"} << "" << boxes::ownSexMissing.titleText() << "";
+    QTest::newRow("only a man sought") << QStringList{"Homme2"} << "Return" << boxes::ownSexMissing.titleText() << "";
 }
 // clang-format on
 

@@ -1,25 +1,13 @@
 #pragma once
 
+#include "boxes.h"
+
 #include "app/msgbox.h"
 
 #include <QList>
 #include <QString>
 
 #include <deque>
-
-// The program's message boxes by title, each with the style number it is called with: its
-// buttons (0 O.K, 4 Yes and No) plus its icon (32 question mark, 48 exclamation mark, 64
-// information sign). Both "HUM ! HUM !" boxes ask Yes or No; the coquetry box has no title.
-struct ExpectedBox
-{
-    const char* title;
-    int style;
-};
-inline constexpr ExpectedBox programBoxes[] = {
-    {"Fiche Incomplète", 0}, {"Fiche incomplète", 0}, {"", 0},
-    {"Je veux voir !", 64},  {"HUM ! HUM !", 36},     {"ATTENTION !", 48},
-    {"C'est vrai?", 64},     {"PHOTO EXIGEE !", 48},
-};
 
 // A message-box back end told its answers in advance; it records every box it was asked to
 // show. A box with no answer queued is answered with its first button (O.K or Yes).

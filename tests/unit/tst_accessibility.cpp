@@ -5,6 +5,8 @@
 #include "box_buttons.h"
 #include "driver.h"
 #include "fixture.h"
+#include "layouts.h"
+#include "question_texts.h"
 #include "scripted_msgbox.h"
 
 #include "app/msgbox.h"
@@ -235,12 +237,13 @@ void TestAccessibility::messageBoxesAreReadAsAlerts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("buttons");
 
-    const QString cr(QChar(13));
-    QTest::newRow("two lines, leading blanks") << "    Veuillez sélectionner votre sexe !" + cr + " (Je ne vous ai pas dis de vous tripoter !)" << 0 << "Fiche Incomplète" << "    Veuillez sélectionner votre sexe !\n (Je ne vous ai pas dis de vous tripoter !)" << QStringList{"OK"};
-    QTest::newRow("no title") << "Allons Madame, pas de coquetterie !" + cr + "Ce questionnaire est confidentiel, vous pouvez indiquer votre âge réel..." << 0 << "" << "Allons Madame, pas de coquetterie !\nCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel..." << QStringList{"OK"};
-    QTest::newRow("yes or no") << "N'êtes vous pas un peu prétentieux ?" << 36 << "HUM ! HUM !" << "N'êtes vous pas un peu prétentieux ?" << QStringList{texts::oui.name, texts::non.name};
-    QTest::newRow("exclamation") << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << 48 << "ATTENTION !" << "Ce genre de mec est plutôt rare et demande une certaine habitude..." << QStringList{"OK"};
-    QTest::newRow("information") << "Merci de bien vouloir envoyer une belle photo !" << 64 << "C'est vrai?" << "Merci de bien vouloir envoyer une belle photo !" << QStringList{"OK"};
+    // The prompt goes in with its carriage returns and is read with line breaks.
+    const auto row = [](const char* name, const ExpectedBox& b, const QStringList& buttons) { QTest::newRow(name) << b.promptText() << b.style << b.titleText() << b.shownPrompt() << buttons; };
+    row("two lines, leading blanks", boxes::ownSexMissing, {"OK"});
+    row("no title", boxes::coquetterie, {"OK"});
+    row("yes or no", boxes::prétentieux, {texts::oui.name, texts::non.name});
+    row("exclamation", boxes::rare, {"OK"});
+    row("information", boxes::vrai, {"OK"});
 }
 // clang-format on
 
@@ -445,31 +448,39 @@ void TestAccessibility::wholeRunByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "O.K"
     QCOMPARE(ends, 1);
 
-    const QStringList expected{
-        "window \"tendrelia\"",
-        "button \"Suite...\"",
-        "radio button \"Homme\"",
-        "radio button \"Homme\", selected",
-        "radio button \"Femme\"",
-        "radio button \"Homme\"",
-        "radio button \"Femme\", selected",
-        "window \"tendrelia\"",
-        "radio button \"Menuette (< 1,40m)\"",
-        "radio button \"Crevette (< 40 kg)\"",
-        "radio button \"Fil de fer\"",
-        "radio button \"Q.I réduit à sa première lettre\n(Q.I de la Moule)\"",
-        "radio button \"Femme au foyer\"",
-        "radio button \"Jeune fille(18-25 ans)\"",
-        "radio button \"Planche à repasser\"",
-        "window \"Résultats\"",
-        "no focus",
-        "button \"Voir les fiches...\"",
-        "window \"Fiches\"",
-        "button \"Fiche Suivante\"",
-        "button \"fin\"",
-        "window \" \"",
-        "button \"O.K\"",
+    // What a screen reader says of a window and of the control with the focus; a caption's
+    // carriage return is read as a line break.
+    const auto windowSaid = [](const layouts::Window& w) {
+        return QStringLiteral("window \"%1\"").arg(QString::fromUtf8(w.caption));
     };
+    const auto said = [](const char* role, const QString& caption) {
+        return QStringLiteral("%1 \"%2\"")
+            .arg(QLatin1String(role), QString(caption).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    };
+    const auto button = [&](const layouts::Window& w, const char* name) {
+        return said("button", w.find(QString::fromUtf8(name)).text());
+    };
+    const auto radio = [&](const char* name) {
+        return said("radio button", layouts::accueil.find(QString::fromUtf8(name)).text());
+    };
+    QStringList expected{
+        windowSaid(layouts::accueil),
+        button(layouts::accueil, "Command1"),
+        radio("Homme"),
+        radio("Homme") + QStringLiteral(", selected"),
+        radio("Femme"),
+        radio("Homme2"),
+        radio("Femme2") + QStringLiteral(", selected"),
+        windowSaid(layouts::taille),
+    };
+    // A man seeking a woman: each question puts the focus on the partner's first row.
+    for (const texts::Question& q : texts::questions())
+        expected << said("radio button", q.rows.female.front());
+    expected << windowSaid(layouts::résultats) << QStringLiteral("no focus") << button(layouts::résultats, "voir")
+             << windowSaid(layouts::fiche)
+             << button(layouts::fiche, "suite")
+             // The last card's button is renamed by the program, not by its definition.
+             << said("button", QStringLiteral("fin")) << windowSaid(layouts::fin) << button(layouts::fin, "Command1");
     QCOMPARE(heard, expected);
 }
 

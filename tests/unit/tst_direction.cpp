@@ -1,3 +1,5 @@
+#include "boxes.h"
+
 #include "app/msgbox.h"
 #include "app/startup.h"
 #include "ui/window.h"
@@ -96,7 +98,8 @@ void TestDirection::windowsStayLeftToRight()
     QVERIFY(label);
     QVERIFY(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignLeft);
 
-    app::MessageBox box(QStringLiteral("Texte"), 36, QStringLiteral("HUM ! HUM !"), &window);
+    app::MessageBox box(boxes::prétentieux.promptText(), boxes::prétentieux.style, boxes::prétentieux.titleText(),
+                        &window);
     QVERIFY(!box.isRightToLeft());
     if (rightToLeftLanguage)
         QCoreApplication::removeTranslator(&language);

@@ -164,18 +164,18 @@ void TestMsgBox::onlyYesOrNoAnswersAYesNoBox()
     QFETCH(QString, attempt);
     QFETCH(QString, press);
     QFETCH(int, code);
-    const int answered =
-        runBox(QStringLiteral("HUM ! HUM !"), 36, QStringLiteral("HUM ! HUM !"), [attempt, press](QMessageBox* box) {
-            if (attempt == QLatin1String("Escape"))
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                requestClose(box);
-            QCoreApplication::processEvents();
-            // Still up, and unanswered.
-            QVERIFY(box->isVisible());
-            QCOMPARE(box->clickedButton(), nullptr);
-            clickButton(box, press);
-        });
+    const int answered = runBox(boxes::prétentieux.promptText(), boxes::prétentieux.style,
+                                boxes::prétentieux.titleText(), [attempt, press](QMessageBox* box) {
+                                    if (attempt == QLatin1String("Escape"))
+                                        QTest::keyClick(box, Qt::Key_Escape);
+                                    else
+                                        requestClose(box);
+                                    QCoreApplication::processEvents();
+                                    // Still up, and unanswered.
+                                    QVERIFY(box->isVisible());
+                                    QCOMPARE(box->clickedButton(), nullptr);
+                                    clickButton(box, press);
+                                });
     QCOMPARE(answered, code);
 }
 
@@ -205,7 +205,7 @@ void TestMsgBox::lettersAnswerAYesNoBox()
     QFETCH(QKeySequence, keys);
     QFETCH(int, code);
     const int answered =
-        runBox(QStringLiteral("N'êtes vous pas un peu prétentieux ?"), 36, QStringLiteral("HUM ! HUM !"),
+        runBox(boxes::prétentieux.promptText(), boxes::prétentieux.style, boxes::prétentieux.titleText(),
                [keys](QMessageBox* box) {
                    for (int i = 0; i < keys.count(); ++i) {
                        // Each key before the last leaves the box up, unanswered.
@@ -236,15 +236,17 @@ void TestMsgBox::emptyTitleShowsNoText()
 
 void TestMsgBox::scriptedBackEndTakesEveryCall()
 {
+    const ExpectedBox& hum = boxes::prétentieux;
+    const ExpectedBox& photo = boxes::incrédule;
     ScriptedMsgBox script;
     script.answer(app::vbNo);
-    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !")), app::vbNo);
-    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Deux"), 36, QStringLiteral("HUM ! HUM !")), app::vbYes);
-    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Trois"), 48, QStringLiteral("T")), app::vbOK);
+    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Un"), hum.style, hum.titleText()), app::vbNo);
+    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Deux"), hum.style, hum.titleText()), app::vbYes);
+    QCOMPARE(app::MsgBox(nullptr, QStringLiteral("Trois"), photo.style, photo.titleText()), app::vbOK);
     QCOMPARE(script.calls.size(), 3);
     QCOMPARE(script.calls.at(0).prompt, QStringLiteral("Un"));
-    QCOMPARE(script.calls.at(2).style, 48);
-    QCOMPARE(script.titles(), (QStringList{"HUM ! HUM !", "HUM ! HUM !", "T"}));
+    QCOMPARE(script.calls.at(2).style, photo.style);
+    QCOMPARE(script.titles(), (QStringList{hum.titleText(), hum.titleText(), photo.titleText()}));
 }
 
 void TestMsgBox::boxesBelongToTheWindowThatAsks()
@@ -277,11 +279,12 @@ void TestMsgBox::boxesBelongToTheWindowThatAsks()
         box->buttons().constFirst()->click();
     };
     QTimer::singleShot(0, answer);
-    app::MsgBox(&coming, QStringLiteral("Un"), 36, QStringLiteral("HUM ! HUM !"));
+    app::MsgBox(&coming, boxes::prétentieux.promptText(), boxes::prétentieux.style, boxes::prétentieux.titleText());
     QTimer::singleShot(0, answer);
-    app::MsgBox(&coming, QStringLiteral("Deux"), 48, QStringLiteral("PHOTO EXIGEE !"));
+    app::MsgBox(&coming, boxes::incrédule.promptText(), boxes::incrédule.style, boxes::incrédule.titleText());
     QTimer::singleShot(0, answer);
-    app::MsgBox(&leaving, QStringLiteral("Trois"), 0, QStringLiteral("Fiche Incomplète"));
+    app::MsgBox(&leaving, boxes::ownSexMissing.promptText(), boxes::ownSexMissing.style,
+                boxes::ownSexMissing.titleText());
     QCOMPARE(owners, (QList<QWidget*>{&coming, &coming, &leaving}));
     // Answered, a box is gone: none is left with the windows.
     QVERIFY(coming.findChildren<QMessageBox*>().isEmpty());

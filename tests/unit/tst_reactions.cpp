@@ -26,17 +26,17 @@ private slots:
 
 namespace {
 
-const QString photoTitle = QStringLiteral("Je veux voir !");
-const QString photoPrompt = QStringLiteral("Une petite photo serait la bienvenue...");
-const QString humTitle = QStringLiteral("HUM ! HUM !");
-const QString prétentieuxPrompt = QString::fromUtf8("N'êtes vous pas un peu prétentieux ?");
-const QString bienPrétentieuxPrompt = QString::fromUtf8(" Ca me paraît bien prétentieux non ?");
-const QString rareTitle = QStringLiteral("ATTENTION !");
-const QString rarePrompt = QString::fromUtf8("Ce genre de mec est plutôt rare et demande une certaine habitude...");
-const QString vraiTitle = QStringLiteral("C'est vrai?");
-const QString vraiPrompt = QStringLiteral("Merci de bien vouloir envoyer une belle photo !");
-const QString incréduleTitle = QStringLiteral("PHOTO EXIGEE !");
-const QString incrédulePrompt = QStringLiteral("Merci de bien vouloir envoyer une photo, Je suis du genre incrédule");
+const QString photoTitle = boxes::photo.titleText();
+const QString photoPrompt = boxes::photo.promptText();
+const QString humTitle = boxes::prétentieux.titleText();
+const QString prétentieuxPrompt = boxes::prétentieux.promptText();
+const QString bienPrétentieuxPrompt = boxes::bienPrétentieux.promptText();
+const QString rareTitle = boxes::rare.titleText();
+const QString rarePrompt = boxes::rare.promptText();
+const QString vraiTitle = boxes::vrai.titleText();
+const QString vraiPrompt = boxes::vrai.promptText();
+const QString incréduleTitle = boxes::incrédule.titleText();
+const QString incrédulePrompt = boxes::incrédule.promptText();
 
 // The questionnaire at "Atouts Sexuels" for the given sexes, with every box so far forgotten.
 TailleForm* lastQuestion(app::Run& run, ScriptedMsgBox& boxes, const QString& sexe, const QString& sexerecherché)
@@ -75,28 +75,28 @@ void TestReactions::reaction_data()
     const QList<int> yes = {app::vbYes};
     const QList<int> no = {app::vbNo};
 
-    QTest::newRow("own 5, woman seeking a man") << "f" << "h" << "Trèsgrand" << 0 << none << QStringList{photoTitle} << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
-    QTest::newRow("own 5, woman seeking a woman") << "f" << "f" << "Trèsgrand" << 0 << none << QStringList{photoTitle} << QStringList{photoPrompt} << QList<int>{64} << 1 << 5 << 0;
-    QTest::newRow("own 5, man seeking a woman, Yes") << "h" << "f" << "Trèsgrand" << 0 << yes << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
-    QTest::newRow("own 5, man seeking a man, Yes") << "h" << "h" << "Trèsgrand" << 0 << yes << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
-    QTest::newRow("own 5, man seeking a woman, No") << "h" << "f" << "Trèsgrand" << 0 << no << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
-    QTest::newRow("own 5, man seeking a man, No") << "h" << "h" << "Trèsgrand" << 0 << no << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{36} << 7 << 5 << 0;
+    QTest::newRow("own 5, woman seeking a man") << "f" << "h" << "Trèsgrand" << 0 << none << QStringList{photoTitle} << QStringList{photoPrompt} << QList<int>{boxes::photo.style} << 1 << 5 << 0;
+    QTest::newRow("own 5, woman seeking a woman") << "f" << "f" << "Trèsgrand" << 0 << none << QStringList{photoTitle} << QStringList{photoPrompt} << QList<int>{boxes::photo.style} << 1 << 5 << 0;
+    QTest::newRow("own 5, man seeking a woman, Yes") << "h" << "f" << "Trèsgrand" << 0 << yes << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{boxes::prétentieux.style} << 6 << 4 << 0;
+    QTest::newRow("own 5, man seeking a man, Yes") << "h" << "h" << "Trèsgrand" << 0 << yes << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{boxes::prétentieux.style} << 6 << 4 << 0;
+    QTest::newRow("own 5, man seeking a woman, No") << "h" << "f" << "Trèsgrand" << 0 << no << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{boxes::prétentieux.style} << 7 << 5 << 0;
+    QTest::newRow("own 5, man seeking a man, No") << "h" << "h" << "Trèsgrand" << 0 << no << QStringList{humTitle} << QStringList{prétentieuxPrompt} << QList<int>{boxes::prétentieux.style} << 7 << 5 << 0;
 
     for (const driver::Couple& couple : driver::couples) {
         QTest::addRow("partner 5, %s", couple.name) << couple.sexe << couple.sexerecherché << "Trèsgrand" << 5 << none << QStringList() << QStringList() << QList<int>() << 0 << 0 << 5;
     }
 
-    QTest::newRow("partner 6, man seeking a man") << "h" << "h" << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
-    QTest::newRow("partner 6, woman seeking a man") << "f" << "h" << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{48} << 1 << 0 << 6;
-    QTest::newRow("partner 6, woman seeking a woman") << "f" << "f" << "immense" << 6 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 0 << 6;
+    QTest::newRow("partner 6, man seeking a man") << "h" << "h" << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{boxes::rare.style} << 1 << 0 << 6;
+    QTest::newRow("partner 6, woman seeking a man") << "f" << "h" << "immense" << 6 << none << QStringList{rareTitle} << QStringList{rarePrompt} << QList<int>{boxes::rare.style} << 1 << 0 << 6;
+    QTest::newRow("partner 6, woman seeking a woman") << "f" << "f" << "immense" << 6 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{boxes::vrai.style} << 1 << 0 << 6;
     QTest::newRow("partner 6, man seeking a woman") << "h" << "f" << "immense" << 6 << none << QStringList() << QStringList() << QList<int>() << 0 << 0 << 6;
 
-    QTest::newRow("own 6, woman seeking a man") << "f" << "h" << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
-    QTest::newRow("own 6, woman seeking a woman") << "f" << "f" << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{64} << 1 << 6 << 0;
-    QTest::newRow("own 6, man seeking a woman, Yes") << "h" << "f" << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
-    QTest::newRow("own 6, man seeking a man, Yes") << "h" << "h" << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{36} << 6 << 4 << 0;
-    QTest::newRow("own 6, man seeking a woman, No") << "h" << "f" << "immense" << 0 << no << QStringList{humTitle, incréduleTitle} << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
-    QTest::newRow("own 6, man seeking a man, No") << "h" << "h" << "immense" << 0 << no << QStringList{humTitle, incréduleTitle} << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{36, 48} << 1 << 6 << 0;
+    QTest::newRow("own 6, woman seeking a man") << "f" << "h" << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{boxes::vrai.style} << 1 << 6 << 0;
+    QTest::newRow("own 6, woman seeking a woman") << "f" << "f" << "immense" << 0 << none << QStringList{vraiTitle} << QStringList{vraiPrompt} << QList<int>{boxes::vrai.style} << 1 << 6 << 0;
+    QTest::newRow("own 6, man seeking a woman, Yes") << "h" << "f" << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{boxes::bienPrétentieux.style} << 6 << 4 << 0;
+    QTest::newRow("own 6, man seeking a man, Yes") << "h" << "h" << "immense" << 0 << yes << QStringList{humTitle} << QStringList{bienPrétentieuxPrompt} << QList<int>{boxes::bienPrétentieux.style} << 6 << 4 << 0;
+    QTest::newRow("own 6, man seeking a woman, No") << "h" << "f" << "immense" << 0 << no << QStringList{humTitle, incréduleTitle} << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{boxes::bienPrétentieux.style, boxes::incrédule.style} << 1 << 6 << 0;
+    QTest::newRow("own 6, man seeking a man, No") << "h" << "h" << "immense" << 0 << no << QStringList{humTitle, incréduleTitle} << QStringList{bienPrétentieuxPrompt, incrédulePrompt} << QList<int>{boxes::bienPrétentieux.style, boxes::incrédule.style} << 1 << 6 << 0;
 }
 // clang-format on
 

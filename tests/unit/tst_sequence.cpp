@@ -38,8 +38,7 @@ constexpr bool reachesItsVariables = requires(Form& f)
 };
 static_assert(!reachesItsVariables<TailleForm>);
 
-const QString teasingPrompt = QString::fromUtf8(
-    "Allons Madame, pas de coquetterie !\rCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel...");
+const QString teasingPrompt = boxes::coquetterie.promptText();
 
 QString state(TailleForm* taille)
 {
@@ -95,8 +94,8 @@ void TestSequence::wholeQuestionnaire()
     QCOMPARE(boxes->calls.size(), shown);
     if (shown) {
         QCOMPARE(boxes->calls[0].prompt, teasingPrompt);
-        QCOMPARE(boxes->calls[0].style, 0);
-        QCOMPARE(boxes->calls[0].title, QString());
+        QCOMPARE(boxes->calls[0].style, boxes::coquetterie.style);
+        QCOMPARE(boxes->calls[0].title, boxes::coquetterie.titleText());
         QCOMPARE(boxes->calls[0].owner, taille);
         QCOMPARE(TailleFormTestAccess::RéponseTaille(*taille), app::vbOK);
     } else {
@@ -130,7 +129,7 @@ void TestSequence::teasingLeavesQuestionSix()
 
     driver::click(taille->bouton_suite);
 
-    QCOMPARE(boxes->titles(), QStringList({QString()}));
+    QCOMPARE(boxes->titles(), QStringList({boxes::coquetterie.titleText()}));
     QCOMPARE(taille->Titre->caption(), QStringLiteral("Age"));
     QCOMPARE(QStringList({taille->Label1->caption(), taille->Label2->caption(), taille->immense(0)->caption(),
                           taille->immense(6)->caption(), taille->bouton_suite->caption()}),

@@ -25,12 +25,10 @@ private slots:
 
 namespace {
 
-const QString ownMissingPrompt =
-    QString::fromUtf8("    Veuillez sélectionner votre sexe !\r (Je ne vous ai pas dis de vous tripoter !)");
-const QString ownMissingTitle = QString::fromUtf8("Fiche Incomplète");
-const QString soughtMissingPrompt =
-    QString::fromUtf8("Je ne peux deviner ce que vous recherchez !\r(chacun fait ce qu'il veut avec son c...)");
-const QString soughtMissingTitle = QString::fromUtf8("Fiche incomplète");
+const QString ownMissingPrompt = boxes::ownSexMissing.promptText();
+const QString ownMissingTitle = boxes::ownSexMissing.titleText();
+const QString soughtMissingPrompt = boxes::soughtSexMissing.promptText();
+const QString soughtMissingTitle = boxes::soughtSexMissing.titleText();
 
 // Question 1's captions, rows 1 to 6.
 const QStringList& maleSizes = texts::questions().front().rows.male;
@@ -45,12 +43,13 @@ void TestWelcome::refusal_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("style");
 
-    QTest::newRow("nothing") << "" << ownMissingPrompt << ownMissingTitle;
-    QTest::newRow("sought man only") << "Homme2" << ownMissingPrompt << ownMissingTitle;
-    QTest::newRow("sought woman only") << "Femme2" << ownMissingPrompt << ownMissingTitle;
-    QTest::newRow("man only") << "Homme" << soughtMissingPrompt << soughtMissingTitle;
-    QTest::newRow("woman only") << "Femme" << soughtMissingPrompt << soughtMissingTitle;
+    QTest::newRow("nothing") << "" << ownMissingPrompt << ownMissingTitle << boxes::ownSexMissing.style;
+    QTest::newRow("sought man only") << "Homme2" << ownMissingPrompt << ownMissingTitle << boxes::ownSexMissing.style;
+    QTest::newRow("sought woman only") << "Femme2" << ownMissingPrompt << ownMissingTitle << boxes::ownSexMissing.style;
+    QTest::newRow("man only") << "Homme" << soughtMissingPrompt << soughtMissingTitle << boxes::soughtSexMissing.style;
+    QTest::newRow("woman only") << "Femme" << soughtMissingPrompt << soughtMissingTitle << boxes::soughtSexMissing.style;
 }
 // clang-format on
 
@@ -59,6 +58,7 @@ void TestWelcome::refusal()
     QFETCH(QString, selected);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
+    QFETCH(int, style);
     app::start(*run);
     AccueilForm* accueil = run->accueil();
     if (!selected.isEmpty())
@@ -69,7 +69,7 @@ void TestWelcome::refusal()
 
     QCOMPARE(boxes->calls.size(), 1);
     QCOMPARE(boxes->calls[0].prompt, prompt);
-    QCOMPARE(boxes->calls[0].style, 0);
+    QCOMPARE(boxes->calls[0].style, style);
     QCOMPARE(boxes->calls[0].title, title);
     QCOMPARE(boxes->calls[0].owner, accueil);
     QCOMPARE(accueil->Réponse, app::vbOK);
