@@ -1,4 +1,5 @@
 #include "boxes.h"
+#include "card_titles.h"
 #include "question_texts.h"
 #include "suite.h"
 
@@ -346,7 +347,7 @@ void TestRun::cards(const QStringList& pictures)
     const QRect button = fiche.rect(QStringLiteral("suite"));
     const QRect below(0, text.bottom() + 1, window.client.width(), window.client.height() - text.bottom() - 1);
     QImage previous;
-    for (int card = 1; card <= 3; ++card) {
+    for (int card = 1; card <= texts::cardCount(); ++card) {
         if (card > 1) {
             STEP(moveOn(fiche, QStringLiteral("suite")));
             STEP(run->expectChange(window, title, previous));

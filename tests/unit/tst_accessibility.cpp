@@ -3,6 +3,7 @@
 // keyboard alone, as a blind user would make it.
 
 #include "box_buttons.h"
+#include "card_titles.h"
 #include "driver.h"
 #include "fixture.h"
 #include "layouts.h"
@@ -169,7 +170,7 @@ void TestAccessibility::captionsReadAsShown_data()
     QTest::newRow("frame caption") << Point{Welcome} << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1") << layouts::accueil.find(QStringLiteral("Frame1")).text();
     QTest::newRow("inner quotes") << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4") << layouts::résultats.find(QStringLiteral("Label4")).text();
     QTest::newRow("results title") << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1") << QStringLiteral("RESULTATS");
-    QTest::newRow("card title") << Point{Card2} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1") << QStringLiteral("Fiche N° 2");
+    QTest::newRow("card title") << Point{Card2} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1") << texts::cardTitle(2);
     QTest::newRow("leading blank") << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3") << layouts::fin.find(QStringLiteral("Label3")).text();
     QTest::newRow("closing button") << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1") << layouts::fin.find(QStringLiteral("Command1")).text();
 }

@@ -1,3 +1,4 @@
+#include "card_titles.h"
 #include "driver.h"
 #include "fixture.h"
 #include "layouts.h"
@@ -113,14 +114,14 @@ void TestCards::cards()
     FicheForm* f = openCards(sexe, sexerecherche);
 
     QCOMPARE(f->numero, 1);
-    QCOMPARE(f->Label1->caption(), "Fiche N° 1");
+    QCOMPARE(f->Label1->caption(), texts::cardTitle(1));
     QCOMPARE(f->Label2->caption(), cardOne);
     QCOMPARE(shownPictures(f), QStringList{picture1});
     QCOMPARE(f->suite->caption(), layouts::fiche.find(QStringLiteral("suite")).text());
 
     f->suite->click();
     QCOMPARE(f->numero, 2);
-    QCOMPARE(f->Label1->caption(), "Fiche N° 2");
+    QCOMPARE(f->Label1->caption(), texts::cardTitle(2));
     QCOMPARE(f->Label2->caption(), text2);
     QCOMPARE(shownPictures(f), QStringList{picture2});
     QCOMPARE(f->suite->caption(), layouts::fiche.find(QStringLiteral("suite")).text());
@@ -128,7 +129,7 @@ void TestCards::cards()
 
     f->suite->click();
     QCOMPARE(f->numero, 3);
-    QCOMPARE(f->Label1->caption(), "Fiche N° 3");
+    QCOMPARE(f->Label1->caption(), texts::cardTitle(3));
     QCOMPARE(f->Label2->caption(), text3);
     QCOMPARE(shownPictures(f), QStringList{picture3});
     QCOMPARE(f->suite->caption(), "fin");

@@ -2,6 +2,7 @@
 // settings, then every control's kind, container, caption, rectangle, font, colours,
 // alignment, auto-size, visibility, tab index and default button, and the timers.
 
+#include "card_titles.h"
 #include "fixture.h"
 #include "layouts.h"
 #include "question_texts.h"
@@ -328,8 +329,8 @@ void TestLayout::autoSizeFollowsWrittenCaptions_data()
         QTest::addRow("question %d Label2 fh", n) << "Taille" << n << "fh" << "Label2" << q.ownHeadingWoman;
     }
     QTest::newRow("results Label1") << "Résultats" << 0 << "hf" << "Label1" << "RESULTATS";
-    for (int card = 1; card <= 3; ++card)
-        QTest::addRow("card %d Label1", card) << "Fiche" << card << "hf" << "Label1" << QStringLiteral("Fiche N° %1").arg(card);
+    for (int card = 1; card <= texts::cardCount(); ++card)
+        QTest::addRow("card %d Label1", card) << "Fiche" << card << "hf" << "Label1" << texts::cardTitle(card);
 }
 // clang-format on
 

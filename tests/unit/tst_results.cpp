@@ -1,3 +1,4 @@
+#include "card_titles.h"
 #include "driver.h"
 #include "fixture.h"
 #include "layouts.h"
@@ -250,7 +251,7 @@ void TestResults::voirWritesCardOne()
     w->voir->click();
 
     QVERIFY(atShow);
-    QCOMPARE(atShow->title, "Fiche N° 1");
+    QCOMPARE(atShow->title, texts::cardTitle(1));
     QCOMPARE(atShow->text, "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\r"
                            "Votre main reste votre partenaire la plus fidèle !");
     QCOMPARE(atShow->numero, 1);
