@@ -38,6 +38,25 @@ qt_options=(
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF
     -DFEATURE_glib=OFF
+    # Nor any widget, dialog or format beyond labels, frames, option and push buttons, message
+    # boxes, pictures and timers: the static link keeps what the styles name of them. Qt 6.4
+    # needs its main window, tool bar and menu bar to build at all, and the web platform its
+    # MIME types and file-system model.
+    -DFEATURE_style_stylesheet=OFF -DFEATURE_textedit=OFF
+    -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF
+    -DFEATURE_statusbar=OFF -DFEATURE_toolbox=OFF -DFEATURE_tabwidget=OFF -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF -DFEATURE_spinbox=OFF -DFEATURE_combobox=OFF -DFEATURE_colordialog=OFF
+    -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF
+    -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_undoview=OFF
+    -DFEATURE_columnview=OFF -DFEATURE_treewidget=OFF -DFEATURE_listwidget=OFF -DFEATURE_tablewidget=OFF
+    -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+    -DFEATURE_graphicsview=OFF -DFEATURE_splashscreen=OFF -DFEATURE_splitter=OFF
+    -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_rubberband=OFF
+    -DFEATURE_whatsthis=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_pdf=OFF
+    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_movie=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_xmlstream=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_undocommand=OFF
     # Qt's own copies: Debian's emscripten has no ports and a cache it never adds to.
     -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF

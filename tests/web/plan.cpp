@@ -272,7 +272,8 @@ void Planner::watchBoxes()
         m_answers.pop_front();
         QAbstractButton* button = nullptr;
         for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == answer)
+            // The text as shown: the ampersand only underlines the letter after it.
+            if (QString(b->text()).remove(QLatin1Char('&')) == answer)
                 button = b;
         }
         if (!button)
