@@ -46,19 +46,8 @@ build_qt() {
     # Not local: the EXIT trap still needs it once the function has returned.
     work="$(mktemp -d "$cache/qt-build.XXXXXX")"
     trap 'rm -rf "$work"' EXIT
-    # The source package through a sources list of our own: the machine's apt setup is left as is.
-    mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/src"
-    printf 'deb-src http://deb.debian.org/debian %s main\n' bookworm bookworm-updates >"$work/apt/sources.list"
-    printf 'deb-src http://deb.debian.org/debian-security bookworm-security main\n' >>"$work/apt/sources.list"
-    local apt=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
-        -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-        -o "APT::Sandbox::User=$(id -un)")
-    apt-get "${apt[@]}" -qq update
-    # dpkg-source warns about Debian's own patches; only a failure is worth showing.
-    (cd "$work/src" && apt-get "${apt[@]}" -qq source "qt6-base=$qt_version") >"$work/source.log" 2>&1 ||
-        { cat "$work/source.log"; exit 1; }
     local source
-    source="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
+    source="$(scripts/qt-source.sh "$qt_version" "$work")"
     cmake -G Ninja -S "$source" -B "$work/build" -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
