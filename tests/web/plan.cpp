@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <deque>
@@ -47,7 +48,7 @@ struct Variant
     const char* sought;
     bool keys; // moves on with Enter rather than with the mouse
     QList<Pick> picks;
-    const char* finish; // "click", "Return" or "space" on the closing window's "O.K"
+    const char* finish; // "click", "Return" or "space" on the closing window's "O.K", or "close"
 };
 
 // The run of each couple, as the end-to-end suite makes it on the desktop.
@@ -82,6 +83,13 @@ const QList<Variant>& variants()
           {"Trèsgrand", 5, {}},
           {"immense", 6, {"OK"}}},
          "click"},
+        // The closing window's close button in its title bar, in the place of "O.K".
+        {"close",
+         "h",
+         "f",
+         false,
+         {{"immense", 0, {"Non", "OK"}}, {"Trèsgrand", 0, {"Oui"}}, {"Trèsgrand", 5, {}}, {"immense", 6, {}}},
+         "close"},
     };
     return list;
 }
@@ -138,6 +146,8 @@ private:
 
     void click(const layouts::Window& table, const QString& name, int element = -1);
     void key(const QString& keys);
+    // A close request from the window's close button.
+    void close(const QString& what);
     void moveOn(const layouts::Window& table, const QString& button);
     // What the user sees now: the run's window of this layout, alone, as it shows.
     void expectWindow(const layouts::Window& table, const QString& what, int afterMs = 0);
@@ -204,6 +214,13 @@ void Planner::key(const QString& keys)
         QWidget* target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, code);
     }
+}
+
+void Planner::close(const QString& what)
+{
+    m_steps.append(QJsonObject{{"do", "close"}, {"what", what}});
+    // What the web platform does on a click there.
+    current()->windowHandle()->close();
 }
 
 void Planner::moveOn(const layouts::Window& table, const QString& button)
@@ -350,6 +367,8 @@ QJsonObject Planner::make(const Variant& v)
     expectWindow(fin, QStringLiteral("the closing window"));
     if (QString::fromUtf8(v.finish) == QLatin1String("click"))
         click(fin, QStringLiteral("Command1"));
+    else if (QString::fromUtf8(v.finish) == QLatin1String("close"))
+        close(QStringLiteral("the closing window's close button"));
     else
         key(QString::fromUtf8(v.finish));
     if (!ended)

@@ -370,7 +370,7 @@ async function drive() {
     ++step;
     if (s.expect === "window" || s.expect === "box") {
       await expectView(s);
-      if (s.expect === "window") origins.window = { x: s.client[0], y: s.client[1] };
+      if (s.expect === "window") origins.window = { x: s.client[0], y: s.client[1], w: s.client[2] };
       else {
         const shot = await screenshot();
         const bar = findTitleBar(shot, s.size[0]);
@@ -394,6 +394,12 @@ async function drive() {
       const [x, y] = await pointAt(s.at, "window");
       revealFrom = Date.now();
       await press(x, y);
+      previousWhat = `${phone ? "tapping" : "clicking"} ${s.what}`;
+    } else if (s.do === "close") {
+      // The close button at the right of the title bar, 14 pixels square: its centre 11 pixels
+      // left of the client area's right edge and 13 above its top, in CSS pixels whatever Qt's
+      // scale, as the platform draws its frame.
+      await press(css(origins.window.x + origins.window.w) - 11, css(origins.window.y) - border - 9);
       previousWhat = `${phone ? "tapping" : "clicking"} ${s.what}`;
     } else if (s.do === "key") {
       revealFrom = Date.now();
