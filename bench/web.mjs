@@ -14,7 +14,7 @@ const puppeteer = require("puppeteer-core");
 
 const pageDir = process.argv[2];
 const loads = Number(process.argv[3] ?? 10);
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml" };
 const server = http.createServer((request, response) => {
   const name = new URL(request.url, "http://x").pathname;
   const file = path.join(pageDir, name === "/" ? "index.html" : name);
@@ -48,10 +48,10 @@ const browser = await puppeteer.launch({
 const times = [];
 try {
   for (let n = 0; n < loads; ++n) {
-    const page = await browser.newPage();
+    // Each load as a first visit: a context of its own, with nothing in its cache.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
-    // Each load as a first visit: nothing from the cache.
-    await page.setCacheEnabled(false);
     const cdp = await page.createCDPSession();
     let seen = null;
     cdp.on("Page.screencastFrame", async (frame) => {
@@ -66,7 +66,7 @@ try {
     const deadline = Date.now() + 20000;
     while (seen === null && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 20));
     await cdp.send("Page.stopScreencast");
-    await page.close();
+    await context.close();
     if (seen === null) throw new Error("the welcome window never shows");
     times.push(Math.round(seen - start));
   }

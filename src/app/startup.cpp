@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#ifdef Q_OS_WASM
+#include <QSurfaceFormat>
+#endif
 
 namespace app {
 
@@ -21,6 +24,13 @@ void prepareApplication()
     identifyApplication();
     // Closing a message box while every window is hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WASM
+    // The page draws through WebGL 2, where what Qt draws with is all built in: with WebGL 1
+    // the page would first have to turn on every extension the browser has, one by one.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setVersion(3, 0);
+    QSurfaceFormat::setDefaultFormat(format);
+#endif
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tendrelia.ico")));
     ui::initialise();
 }

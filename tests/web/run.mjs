@@ -60,7 +60,10 @@ const waitMs = 15000;
 const revealWaitMs = 30000;
 
 // --- A static server for the page's folder, on the loopback -----------------------------------
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".txt": "text/plain" };
+const types = {
+  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
+  ".txt": "text/plain",
+};
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
   const file = path.join(pageDir, name === "/" ? "index.html" : name);
