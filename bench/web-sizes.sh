@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web build's sizes (build-web/, made by scripts/web.sh), raw and gzipped (gzip -9), and what
-# each size step buys: the program linked again at -Oz rather than -Os, without asyncify (which
-# the message boxes need), binaryen's wasm-opt -Oz once more over the linked program, and the
-# stand-in face cut down to the Western characters.
+# each size step buys: the program linked again with every function built to unwind (asyncify
+# without its list), at -Oz rather than -Os, without asyncify (which the message boxes need),
+# binaryen's wasm-opt -Oz once more over the linked program, and the stand-in face cut down to
+# the Western characters.
 set -euo pipefail
 cd "$(dirname "$0")/../build-web"
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
@@ -15,7 +16,7 @@ size() { # file: "raw / gzipped", in bytes and MB
     gz=$(gzip -9 -c "$1" | wc -c)
     awk -v r="$raw" -v g="$gz" 'BEGIN { printf "%d bytes (%.2f MB) raw, %d bytes (%.2f MB) gzipped", r, r / 1e6, g, g / 1e6 }'
 }
-echo "tendrelia.wasm as built (-Os, asyncify):  $(size tendrelia.wasm)"
+echo "tendrelia.wasm as built (-Os, asyncify for the listed functions): $(size tendrelia.wasm)"
 echo "tendrelia.js:                             $(size tendrelia.js)"
 
 # The link command of the program, run again with one change, into the scratch folder.
@@ -26,8 +27,9 @@ relink() { # description sed-expression
     (eval "$command") >/dev/null 2>&1 || { echo "$1: the link fails"; return; }
     echo "$1 $(size "$work/tendrelia.wasm")"
 }
-relink "linked at -Oz:                           " 's/ -Os / -Oz /g'
-relink "linked without asyncify:                 " 's/ -s ASYNCIFY / /'
+relink "linked with every function built to unwind:" 's/ -s ASYNCIFY_ONLY=[^ ]* / /'
+relink "linked at -Oz:                            " 's/ -Os / -Oz /g'
+relink "linked without asyncify:                  " 's/ -s ASYNCIFY -s ASYNCIFY_ONLY=[^ ]* / /'
 
 wasm-opt -Oz --enable-mutable-globals --enable-sign-ext --enable-bulk-memory tendrelia.wasm -o "$work/opt.wasm" 2>/dev/null &&
     echo "wasm-opt -Oz over it:                    $(size "$work/opt.wasm")" ||

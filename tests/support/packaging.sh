@@ -32,3 +32,6 @@ man_footer="tendrelia $version"
 # The Debian copyright: the one licence, under its Debian name for the MIT text.
 copyright_license=Expat
 copyright_license_text_start='Permission is hereby granted, free of charge, to any person obtaining a copy'
+
+# The web page's folder as `cmake --install` lays it out for a static server: every file, sorted.
+web_files='TendreliaSans-LICENSE.txt index.html qtloader.js tendrelia.js tendrelia.svg tendrelia.wasm'
