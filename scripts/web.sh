@@ -65,9 +65,6 @@ qt_options=(
     -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
 )
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tendrelia"
-key="$({ printf '%s\n' "$qt_version" "$(emcc --version | head -1)" "${qt_options[@]}"
-         cat "$toolchain"; } | sha256sum | cut -c1-12)"
-qt="$cache/qt-${qt_version//[^A-Za-z0-9.+~-]/_}-wasm-$key"
 
 # Qt's CMake looks for an emsdk: a folder with its .emscripten, naming the emscripten folder,
 # which holds the compilers and the CMake files. Debian's are linked in.
@@ -87,17 +84,26 @@ build_qt() {
     trap 'rm -rf "$work"' EXIT
     local source
     source="$(scripts/qt-source.sh "$qt_version" "$work")"
+    # No folder of this machine goes into the program: Qt's paths to its sources (a few
+    # assertion messages keep them) lose the build folder, and Qt is configured for a prefix
+    # of no machine's, then installed into the cache (its CMake files find their own place).
     cmake -G Ninja -S "$source" -B "$work/build" -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-        -DCMAKE_INSTALL_PREFIX="$qt" \
+        -DCMAKE_INSTALL_PREFIX=/qt \
+        "-DCMAKE_C_FLAGS=-ffile-prefix-map=$work/=" "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$work/=" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
         "${qt_options[@]}" >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; exit 1; }
     cmake --build "$work/build" --parallel "$jobs"
-    cmake --install "$work/build" >/dev/null
+    cmake --install "$work/build" --prefix "$qt" >/dev/null
     touch "$qt/.complete"
     rm -rf "$work"
     trap - EXIT
 }
+
+# The cache's name changes with all that makes that Qt: this script's way of building it too.
+key="$({ printf '%s\n' "$qt_version" "$(emcc --version | head -1)" "${qt_options[@]}"
+         declare -f build_qt; cat "$toolchain"; } | sha256sum | cut -c1-12)"
+qt="$cache/qt-${qt_version//[^A-Za-z0-9.+~-]/_}-wasm-$key"
 
 start=$SECONDS
 [ -f "$qt/.complete" ] || build_qt
