@@ -114,7 +114,12 @@ echo "Qt ready in $qt_seconds s: $qt"
 # which hands on to emscripten's (CMake preset "web", which finds that Qt through
 # TENDRELIA_WEB_QT).
 export TENDRELIA_WEB_QT="$qt"
-cmake --preset web
+# A build folder set up with another Qt starts afresh: CMake keeps the Qt it found first.
+fresh=()
+if [ -f build-web/CMakeCache.txt ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-web/CMakeCache.txt; then
+    fresh=(--fresh)
+fi
+cmake --preset web "${fresh[@]}"
 cmake --build --preset web --parallel "$jobs"
 page_seconds=$((SECONDS - start - qt_seconds))
 wasm="$root/build-web/tendrelia.wasm"

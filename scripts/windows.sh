@@ -73,7 +73,12 @@ qt_seconds=$((SECONDS - start))
 # names the one it was built with by its old path; the tree's own is handed on explicitly.
 # (CMake preset "windows", which finds that Qt through TENDRELIA_WINDOWS_QT.)
 export TENDRELIA_WINDOWS_QT="$qt"
-cmake --preset windows
+# A build folder set up with another Qt starts afresh: CMake keeps the Qt it found first.
+fresh=()
+if [ -f build-windows/CMakeCache.txt ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-windows/CMakeCache.txt; then
+    fresh=(--fresh)
+fi
+cmake --preset windows "${fresh[@]}"
 cmake --build --preset windows --parallel "$jobs"
 exe="$root/build-windows/tendrelia.exe"
 exe_seconds=$((SECONDS - start - qt_seconds))
