@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Unpacks Debian's own qt6-base source package of one version into a folder and prints the
 # source tree's path. The package comes through a sources list of our own: the machine's apt
-# setup is left as is. Used by windows.sh and web.sh to build their Qt.
+# setup is left as is. Used by qt-build.sh.
 # Usage: scripts/qt-source.sh VERSION FOLDER
 set -euo pipefail
 version="$1" folder="$2"

@@ -3,9 +3,10 @@
 # Qt and the C++ runtime linked in. Then checks it (CTest label "windows"): its icon and version
 # information read back, and complete runs under Wine on the end-to-end suite's desktop.
 #
-# Qt comes from Debian's own source package of the host's Qt, built once, statically, into
-# ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with its version, its options,
-# the compiler and the toolchain file; a later run that finds it complete reuses it.
+# Qt comes from Debian's own source package of the host's Qt, built once, statically, by
+# scripts/qt-build.sh into ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with
+# its version, its options, the compiler, the toolchain file and that script; a later run that
+# finds it complete reuses it.
 # JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,39 +35,9 @@ qt_options=(
     # Debian turns the Android deployment tool back on when cross-compiling.
     -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
 )
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/tendrelia"
-
-build_qt() {
-    echo "Building Qt $qt_version for Windows into $qt (once)"
-    mkdir -p "$cache"
-    rm -rf "$qt"
-    # Not local: the EXIT trap still needs it once the function has returned.
-    work="$(mktemp -d "$cache/qt-build.XXXXXX")"
-    trap 'rm -rf "$work"' EXIT
-    local source
-    source="$(scripts/qt-source.sh "$qt_version" "$work")"
-    # No folder of this machine goes into the program: Qt's paths to its sources (a few
-    # assertion messages keep them) lose the build folder, and Qt is configured for a prefix
-    # of no machine's, then installed into the cache (its CMake files find their own place).
-    cmake -G Ninja -S "$source" -B "$work/build" -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX=/qt \
-        "-DCMAKE_C_FLAGS=-ffile-prefix-map=$work/=" "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$work/=" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-        "${qt_options[@]}" >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; exit 1; }
-    cmake --build "$work/build" --parallel "$jobs"
-    cmake --install "$work/build" --prefix "$qt" >/dev/null
-    touch "$qt/.complete"
-    rm -rf "$work"
-    trap - EXIT
-}
-
-# The cache's name changes with all that makes that Qt: this script's way of building it too.
-key="$({ printf '%s\n' "$qt_version" "$("$triplet-g++-posix" -dumpfullversion)" "${qt_options[@]}"
-         declare -f build_qt; cat "$toolchain"; } | sha256sum | cut -c1-12)"
-qt="$cache/qt-${qt_version//[^A-Za-z0-9.+~-]/_}-mingw-$key"
-
 start=$SECONDS
-[ -f "$qt/.complete" ] || build_qt
+qt="$(JOBS="$jobs" scripts/qt-build.sh mingw "$qt_version" "$toolchain" "$("$triplet-g++-posix" -dumpfullversion)" \
+    "${qt_options[@]}")"
 qt_seconds=$((SECONDS - start))
 
 # The program: the same sources and CMake project as on Linux. Qt's installed toolchain file
