@@ -54,13 +54,10 @@ struct Variant
 // The run of each couple, as the end-to-end suite makes it on the desktop.
 const QList<Variant>& variants()
 {
+    static const QList<Pick> manSeekingWoman{
+        {"immense", 0, {"Non", "OK"}}, {"Trèsgrand", 0, {"Oui"}}, {"Trèsgrand", 5, {}}, {"immense", 6, {}}};
     static const QList<Variant> list{
-        {"hf",
-         "h",
-         "f",
-         false,
-         {{"immense", 0, {"Non", "OK"}}, {"Trèsgrand", 0, {"Oui"}}, {"Trèsgrand", 5, {}}, {"immense", 6, {}}},
-         "click"},
+        {"hf", "h", "f", false, manSeekingWoman, "click"},
         {"hh",
          "h",
          "h",
@@ -84,12 +81,7 @@ const QList<Variant>& variants()
           {"immense", 6, {"OK"}}},
          "click"},
         // The closing window's close button in its title bar, in the place of "O.K".
-        {"close",
-         "h",
-         "f",
-         false,
-         {{"immense", 0, {"Non", "OK"}}, {"Trèsgrand", 0, {"Oui"}}, {"Trèsgrand", 5, {}}, {"immense", 6, {}}},
-         "close"},
+        {"close", "h", "f", false, manSeekingWoman, "close"},
     };
     return list;
 }
