@@ -29,6 +29,8 @@ for option in "$@"; do
             libclang-rt-14-dev clang
             # the format check of the sources
             clang-format
+            # the layouts' own face for the font tests: a free face renamed, by the font subsetter
+            python3-fonttools
         )
     fi
     if [ "$option" = "--assets" ]; then

@@ -3,8 +3,9 @@
 the web build, which carries its faces inside the program.
 
 The SIL Open Font License reserves the name "Liberation" for the unmodified fonts, so the cut
-face is renamed: "Liberation Sans" becomes "Tendrelia Sans" in every name record.
-Usage: standin-font.py <LiberationSans-Style.ttf> <output.ttf>
+face is renamed: "Liberation Sans" becomes "Tendrelia Sans" in every name record, or the family
+given (the tests install a copy under the layouts' own face's name).
+Usage: standin-font.py <LiberationSans-Style.ttf> <output.ttf> [family]
 """
 import sys
 
@@ -16,7 +17,7 @@ FAMILY = "Tendrelia Sans"
 UNICODES = "U+0020-007E,U+00A0-00FF,U+0152-0153,U+2013-2014,U+2018-201E,U+2026,U+20AC"
 
 
-def main(source, output):
+def main(source, output, family=FAMILY):
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
@@ -30,11 +31,11 @@ def main(source, output):
     for record in font["name"].names:
         text = record.toUnicode()
         if "Liberation Sans" in text or "LiberationSans" in text:
-            record.string = text.replace("Liberation Sans", FAMILY).replace("LiberationSans", FAMILY.replace(" ", ""))
+            record.string = text.replace("Liberation Sans", family).replace("LiberationSans", family.replace(" ", ""))
     font.save(output)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(*sys.argv[1:])

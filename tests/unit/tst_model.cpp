@@ -702,9 +702,16 @@ void TestModel::fontsKeepTheirExactSizes()
     QCOMPARE(shown.pixelSize(), pixels); // at 96 dots per inch
     QCOMPARE(shown.bold(), weight == bold);
     QCOMPARE(shown.italic(), italic);
-    // The face of the layouts is missing here: a metric-close sans-serif takes its place.
-    if (shown.family() != QLatin1String("MS Sans Serif"))
-        QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));
+    // The layouts' own face where it is installed (the _face runs install a copy of a free face
+    // under its name), a metric-close sans-serif in its place where it is not.
+    const bool installed = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+    if (qEnvironmentVariableIsSet("TENDRELIA_TEST_LAYOUTS_FACE"))
+        QVERIFY2(installed, "the tests' font folder gives no face named MS Sans Serif");
+    const QString expected = installed ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans");
+    QVERIFY2(shown.family() == expected,
+             qPrintable(QStringLiteral("the windows show %1 where %2 %3")
+                            .arg(shown.family(), expected,
+                                 installed ? QStringLiteral("is installed") : QStringLiteral("stands in"))));
     // The font asks for an installed face, never for a missing one: for a missing face Qt
     // searches all installed faces again for each new size and style, a tenth of the start-up.
     QVERIFY2(QFontDatabase::hasFamily(f.family()), qPrintable(f.family()));
