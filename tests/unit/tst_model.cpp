@@ -28,7 +28,7 @@ static WindowDef sample(bool hiddenDefault = false)
         .controls = {
             {"Left", Kind::Frame, window, "Left", 360, 960, 3375, 2400, 3},
             {"row", Kind::OptionButton, "Left", "Row 1", 360, 240, 2895, 375, 5, {.element = 0, .value = true}},
-            {"other", Kind::OptionButton, "Left", "Other", 360, 840, 2895, 375, 4, {.element = 0}},
+            {"other", Kind::OptionButton, "Left", "Other", 360, 840, 2655, 375, 4, {.element = 0}},
             {"Right", Kind::Frame, window, {}, 4680, 960, 3375, 2400, 6},
             {"row", Kind::OptionButton, "Right", "Row 1b", 360, 240, 2895, 375, 7, {.element = 3, .value = true}},
             {"other", Kind::OptionButton, "Right", "Other b", 360, 840, 2895, 375, 8, {.element = 1}},
@@ -323,8 +323,10 @@ void TestModel::clickIsRaisedOnlyWhenTheUserSelects()
 // clang-format off
 void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick_data()
 {
-    // The left frame holds "row(0)" above "other(0)"; the right one "row(3)", selected, above
-    // "other(1)". Before the key, the left frame has `selected` selected (none: "").
+    // The left frame holds "row(0)" above "other(0)", which is narrower, so that its centre
+    // lies to the left: Left reaches it, and Right comes back. The right frame holds "row(3)",
+    // selected, above "other(1)". Before the key, the left frame has `selected` selected
+    // (none: "").
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -339,6 +341,11 @@ void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick_data()
     QTest::newRow("Down onto the selected button") << "other(0)" << "row(0)" << int(Qt::Key_Down) << "other(0)" << "other(0)" << QStringList{};
     QTest::newRow("Down from the last button") << "" << "other(0)" << int(Qt::Key_Down) << "" << "other(0)" << QStringList{};
     QTest::newRow("Right, where no button lies") << "" << "row(0)" << int(Qt::Key_Right) << "" << "row(0)" << QStringList{};
+    QTest::newRow("Left from the selected button") << "row(0)" << "row(0)" << int(Qt::Key_Left) << "other(0)" << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Left from an unselected button") << "" << "row(0)" << int(Qt::Key_Left) << "other(0)" << "other(0)" << QStringList{"other(0)"};
+    QTest::newRow("Right from the selected button") << "other(0)" << "other(0)" << int(Qt::Key_Right) << "row(0)" << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Right from an unselected button") << "" << "other(0)" << int(Qt::Key_Right) << "row(0)" << "row(0)" << QStringList{"row(0)"};
+    QTest::newRow("Left, where no button lies") << "" << "other(0)" << int(Qt::Key_Left) << "" << "other(0)" << QStringList{};
 }
 // clang-format on
 

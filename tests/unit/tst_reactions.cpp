@@ -265,6 +265,10 @@ void TestReactions::arrowFromAnUnselectedButtonPicks_data()
     const QList<int> no = {app::vbNo};
     const int down = Qt::Key_Down;
     const int up = Qt::Key_Up;
+    // Row 4 is narrower than the others: Left reaches it from any row, Right leaves it for
+    // the nearest.
+    const int left = Qt::Key_Left;
+    const int right = Qt::Key_Right;
 
     QTest::newRow("own 4 down to 5, man seeking a woman, Yes") << "h" << "f" << "grand" << 0 << down << "Trèsgrand(0)" << yes << QStringList{humTitle} << 4 << 0;
     QTest::newRow("own 4 down to 5, man seeking a man, No") << "h" << "h" << "grand" << 0 << down << "Trèsgrand(0)" << no << QStringList{humTitle} << 5 << 0;
@@ -272,6 +276,10 @@ void TestReactions::arrowFromAnUnselectedButtonPicks_data()
     QTest::newRow("own 5 down to 6, man seeking a woman, No") << "h" << "f" << "Trèsgrand" << 0 << down << "immense(0)" << no << QStringList{humTitle, incréduleTitle} << 6 << 0;
     QTest::newRow("partner 5 down to 6, man seeking a man") << "h" << "h" << "Trèsgrand" << 5 << down << "immense(6)" << none << QStringList{rareTitle} << 0 << 6;
     QTest::newRow("partner 4 down to 5, woman seeking a woman") << "f" << "f" << "grand" << 4 << down << "Trèsgrand(5)" << none << QStringList{} << 0 << 5;
+    QTest::newRow("own 6 left to 4, man seeking a woman") << "h" << "f" << "immense" << 0 << left << "grand(0)" << none << QStringList{} << 4 << 0;
+    QTest::newRow("partner 1 left to 4, woman seeking a man") << "f" << "h" << "nabot" << 1 << left << "grand(4)" << none << QStringList{} << 0 << 4;
+    QTest::newRow("own 4 right to 3, man seeking a man") << "h" << "h" << "grand" << 0 << right << "moyen(0)" << none << QStringList{} << 3 << 0;
+    QTest::newRow("partner 4 right to 3, woman seeking a woman") << "f" << "f" << "grand" << 4 << right << "moyen(3)" << none << QStringList{} << 0 << 3;
 }
 // clang-format on
 

@@ -21,6 +21,8 @@ private slots:
     void handOver();
     void writesInOrder();
     void enterValidatesAtOnce();
+    void arrowToANeighbourAnswers_data();
+    void arrowToANeighbourAnswers();
 };
 
 namespace {
@@ -190,6 +192,53 @@ void TestWelcome::enterValidatesAtOnce()
     QTest::keyClick(accueil->focusWidget(), Qt::Key_Return);
 
     QCOMPARE(boxes->titles(), QStringList({ownMissingTitle}));
+}
+
+// clang-format off
+void TestWelcome::arrowToANeighbourAnswers_data()
+{
+    // One frame is answered by a click; in the other the focus is on an answer that is not
+    // selected, and the arrow key reaches the other answer (the narrower of the two lies to the
+    // left). Enter then hands over with these sexes.
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("sexerecherché");
+
+    QTest::newRow("own, Left from Femme to Homme") << "Femme2" << "Femme" << int(Qt::Key_Left) << "Homme" << "h" << "f";
+    QTest::newRow("own, Right from Homme to Femme") << "Homme2" << "Homme" << int(Qt::Key_Right) << "Femme" << "f" << "h";
+    QTest::newRow("sought, Left from Homme2 to Femme2") << "Homme" << "Homme2" << int(Qt::Key_Left) << "Femme2" << "h" << "f";
+    QTest::newRow("sought, Right from Femme2 to Homme2") << "Femme" << "Femme2" << int(Qt::Key_Right) << "Homme2" << "f" << "h";
+}
+// clang-format on
+
+void TestWelcome::arrowToANeighbourAnswers()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    QFETCH(QString, sexe);
+    QFETCH(QString, sexerecherché);
+    app::start(*run);
+    AccueilForm* accueil = run->accueil();
+    QVERIFY(QTest::qWaitForWindowActive(accueil));
+    driver::pick(accueil->control<ui::OptionButton>(clicked));
+    auto* from = accueil->control<ui::OptionButton>(focus);
+    from->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(from, Qt::Key(key));
+
+    auto* to = accueil->control<ui::OptionButton>(reached);
+    QCOMPARE(accueil->focusWidget(), to);
+    QVERIFY2(to->value(), qPrintable(QStringLiteral("the focus went to %1, which is not selected").arg(reached)));
+    QTest::keyClick(accueil->focusWidget(), Qt::Key_Return);
+    QCOMPARE(boxes->titles(), QStringList());
+    QCOMPARE(accueil->sexe, sexe);
+    QCOMPARE(accueil->sexerecherché, sexerecherché);
+    QVERIFY(run->Taille());
 }
 
 TENDRELIA_TEST_MAIN(TestWelcome)
