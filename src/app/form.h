@@ -31,12 +31,16 @@ public:
     static ui::WindowDef definition()
     {
         ui::WindowDef d = makeDefinition();
-        QString p = ui::problem(d);
-        if (p.isEmpty())
-            p = unlisted(d);
-        if (!p.isEmpty())
+        if (const QString p = problem(d); !p.isEmpty())
             qFatal("%s", qPrintable(p));
         return d;
+    }
+
+    // That line for a definition of this window, empty when nothing is wrong.
+    static QString problem(const ui::WindowDef& d)
+    {
+        const QString p = ui::problem(d);
+        return p.isEmpty() ? unlisted(d) : p;
     }
 
 protected:
