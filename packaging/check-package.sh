@@ -2,12 +2,13 @@
 # Builds the Debian package of a build and checks its control fields, its dependencies (found
 # by dpkg-shlibdeps from the libraries the program links, plus what it loads at run time) and
 # the files it installs; and that lintian finds neither an error nor a warning in it.
-# Usage: check-package.sh BUILD_DIR SOURCE_DIR APP_ID
+# Usage: check-package.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
 set -euo pipefail
-build=$1 source=$2 id=$3
+build=$1 source=$2 id=$3 version=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=check-lib.sh
+. "$source/packaging/check-lib.sh"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack"; }
@@ -15,15 +16,12 @@ deb=$(ls "$work"/*.deb)
 field() { dpkg-deb -f "$deb" "$1"; }
 
 [ "$(field Package)" = tendrelia ] || fail "Package is '$(field Package)'"
-# shellcheck source=../tests/support/packaging.sh
-. "$source/tests/support/packaging.sh"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not '$version'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
 echo "Depends: $depends"
-names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
-    grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package"
+    depends_on "$depends" "$package" || fail "Depends lacks $package: apt installs the program without it"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')

@@ -1,21 +1,21 @@
-# What the installed desktop integration says, written out by hand for the install and package
-# checks (packaging/check-install.sh reads this file): the desktop entry, the AppStream
-# metainfo, the manual pages' footer and the Debian copyright. Shell assignments, one a line.
+# What the installed desktop integration says that no other file states, written out by hand
+# for the install and package checks (packaging/check-installed.sh reads this file): the desktop
+# entry, the AppStream metainfo and the Debian copyright. Shell assignments, one a line. The
+# version is the project's, which CMake gives each check; the program's name is the installed
+# program's.
 
-# The one version, as --version also gives it, and the day of its release.
-version=1.0.0.0
+# The day of the release.
 release_date=2026-12-20
 
 # The desktop entry.
-entry_Exec=tendrelia
 entry_Terminal=false
 entry_Categories='Game;Amusement;'
-entry_Icon=org.example.tendrelia
 entry_Name="L'agence tendrelia"
 entry_Name_en='The tendrelia agency'
 entry_GenericName='Fausse agence matrimoniale'
 entry_GenericName_en='Mock matchmaking agency'
 entry_StartupWMClass=tendrelia
+entry_StartupNotify=true
 
 # The metainfo: its id, its licences, its content rating (OARS 1.1: every attribute that it
 # rates, the others being none) and the release.
@@ -24,14 +24,9 @@ metainfo_metadata_license=CC0-1.0
 metainfo_project_license=MIT
 metainfo_rating_type=oars-1.1
 metainfo_rating='language-humor=intense language-profanity=moderate sex-themes=moderate'
-metainfo_launchable=org.example.tendrelia.desktop
 
-# The manual pages' footer: the source and the date, in both languages.
-man_footer="tendrelia $version"
-
-# The Debian copyright: the one licence, under its Debian name for the MIT text.
+# The Debian copyright: the one licence, under its Debian name for the MIT text of LICENSE.
 copyright_license=Expat
-copyright_license_text_start='Permission is hereby granted, free of charge, to any person obtaining a copy'
 
 # The web page's folder as `cmake --install` lays it out for a static server: every file, sorted.
 web_files='TendreliaSans-LICENSE.txt index.html qtloader.js tendrelia.js tendrelia.svg tendrelia.wasm'
