@@ -408,6 +408,13 @@ async function drive() {
       const said = await page.evaluate(() => document.getElementById("ended").innerText.replace(/\s+/g, " ").trim());
       if (said !== "Le programme est terminé. Recommencer")
         throw new Error(`the end of the program reads "${said}"`);
+      // The keyboard goes with it: Enter or Space starts again.
+      const focused = await page.evaluate(() => {
+        const active = document.activeElement;
+        if (active === document.getElementById("again")) return "";
+        return active ? `${active.tagName.toLowerCase()}${active.id ? "#" + active.id : ""}` : "nothing";
+      });
+      if (focused) throw new Error(`the end page's "Recommencer" does not have the keyboard focus (${focused} has it)`);
       save(await screenshot(), `${String(step).padStart(2, "0")}-end`);
       console.log(`  the end page: "${said}"`);
     } else if (s.do === "click") {
