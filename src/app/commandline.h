@@ -7,8 +7,9 @@
 
 /*
  * The program's command line: --help and --version, answered without a display; Qt's own
- * -platform and -display, which choose where the windows go; Qt's options that would change
- * what the windows show, refused; anything else, refused.
+ * -platform and (on X11) -display, which choose where the windows go; Qt's options that would
+ * change what the windows show, and the platforms that would serve them over the network,
+ * refused; anything else, refused.
  */
 namespace app {
 
@@ -20,5 +21,13 @@ std::optional<int> readCommandLine(int argc, char* argv[]);
 // The application object on its display. Without a display to open, one line on stderr and
 // the process ends with status 1.
 std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[]);
+
+#ifdef Q_OS_WIN
+// A Windows program with windows gets no console: started from one, its standard handles are
+// invalid unless redirected. Where the text for one of them goes: the handle itself, the console
+// of the process that started this one (attached then), or else a message box.
+enum class Output { Stream, ParentConsole, Box };
+Output outputFor(void* handle);
+#endif
 
 } // namespace app
