@@ -22,9 +22,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+# The X11 platform plugin, as the system installs it.
+xcb=$(dpkg-query -S '*/platforms/libqxcb.so' | sed 's/[:,].*//')
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 "$xcb" fonts-liberation2; do
     grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package"
 done
+# No other platform plugin: that package holds the VNC one, which serves the windows to the network.
+if grep -Fqx qt6-qpa-plugins <<<"$names"; then
+    fail "Depends names qt6-qpa-plugins"
+fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/games/tendrelia ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
