@@ -203,9 +203,14 @@ void say(const QString& text, bool error)
     switch (outputFor(GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE))) {
     case Output::Stream:
         break;
-    case Output::ParentConsole:
-        stream = std::freopen("CONOUT$", "w", stream);
-        break;
+    case Output::ParentConsole: {
+        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr);
+        DWORD written = 0;
+        WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.utf16()), DWORD(text.size()), &written, nullptr);
+        CloseHandle(console);
+        return;
+    }
     case Output::Box: {
         int argc = 1;
         char name[] = "tendrelia";
