@@ -11,12 +11,16 @@ class TestCommandLine : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void run_data();
     void run();
     void platforms_data();
     void platforms();
     void helpListsTheOptions();
     void qtWarningsArePassedOn();
+
+private:
+    QTemporaryDir m_files;
 };
 
 namespace {
@@ -72,6 +76,14 @@ Result runProgram(const QStringList& arguments, const QString& out, const QStrin
 }
 
 } // namespace
+
+// A graphics card that is not there, for Qt's eglfs platform on any machine.
+void TestCommandLine::initTestCase()
+{
+    QFile card(m_files.filePath(QStringLiteral("kms.json")));
+    QVERIFY(card.open(QIODevice::WriteOnly));
+    card.write(R"({"device": "/dev/dri/tendrelia-none"})");
+}
 
 // clang-format off
 void TestCommandLine::run_data()
@@ -168,7 +180,7 @@ void TestCommandLine::platforms_data()
     QTest::newRow("a missing platform") << QStringList{"-platform", "nulle-part"} << QStringList{} << "tendrelia: Qt has no platform plugin 'nulle-part'; see tendrelia --help.\n";
     QTest::newRow("a missing platform, QT_QPA_PLATFORM") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nulle-part"} << "tendrelia: Qt has no platform plugin 'nulle-part'; see tendrelia --help.\n";
     QTest::newRow("a framebuffer that is not there") << QStringList{"-platform", "linuxfb:fb=/dev/tendrelia-none"} << QStringList{} << "tendrelia: Qt's platform plugin 'linuxfb' cannot start here; see tendrelia --help.\n";
-    QTest::newRow("a graphics card that is not there") << QStringList{"-platform", "eglfs"} << QStringList{"QT_QPA_EGLFS_INTEGRATION=eglfs_kms", "QT_QPA_EGLFS_KMS_CONFIG=/dev/tendrelia-none"} << "tendrelia: Qt's platform plugin 'eglfs' cannot start here; see tendrelia --help.\n";
+    QTest::newRow("a graphics card that is not there") << QStringList{"-platform", "eglfs"} << QStringList{"QT_QPA_EGLFS_INTEGRATION=eglfs_kms", "QT_QPA_EGLFS_KMS_CONFIG=" + m_files.filePath("kms.json")} << "tendrelia: Qt's platform plugin 'eglfs' cannot start here; see tendrelia --help.\n";
     QTest::newRow("xcb, no display") << QStringList{"-platform", "xcb"} << QStringList{} << noDisplay;
     QTest::newRow("a missing platform, then xcb") << QStringList{"-platform", "nulle-part;xcb"} << QStringList{} << noDisplay;
     QTest::newRow("xcb, QT_QPA_PLATFORM") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:65000"} << "tendrelia: cannot open the display :65000; start it from a desktop session, or give one with -display :0 or DISPLAY=:0.\n";
