@@ -18,8 +18,9 @@ namespace app {
 // with, or nothing when the program is to run.
 std::optional<int> readCommandLine(int argc, char* argv[]);
 
-// The application object on its display. Without a display to open, one line on stderr and
-// the process ends with status 1.
+// The application object on its display. When the platform cannot start (no display to open,
+// no such plugin, no screen), one line on stderr and the process ends with status 1; Qt's
+// messages until then are passed on once it has started, and later ones go straight through.
 std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[]);
 
 #ifdef Q_OS_WIN
