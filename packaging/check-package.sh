@@ -20,9 +20,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
 echo "Depends: $depends"
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+# The X11 platform plugin, as the system installs it.
+xcb=$(dpkg-query -S '*/platforms/libqxcb.so' | sed 's/[:,].*//')
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 "$xcb" fonts-liberation2; do
     depends_on "$depends" "$package" || fail "Depends lacks $package: apt installs the program without it"
 done
+# No other platform plugin: that package holds the VNC one, which serves the windows to the network.
+if depends_on "$depends" qt6-qpa-plugins; then
+    fail "Depends names qt6-qpa-plugins"
+fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/games/tendrelia ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \

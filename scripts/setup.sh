@@ -8,8 +8,9 @@ set -euo pipefail
 packages=(
     # build
     cmake g++ make qt6-base-dev
-    # run: the X11 platform plugin, the image plugins and a face metric-close to the layouts' one
-    qt6-qpa-plugins libqt6gui6 fonts-liberation2
+    # run: Qt's GUI library with its X11 platform plugin and image plugins, and a face
+    # metric-close to the layouts' one
+    libqt6gui6 fonts-liberation2
 )
 for option in "$@"; do
     case $option in

@@ -4,6 +4,10 @@
 # UndefinedBehaviorSanitizer (preset "sanitize", build-asan/) and runs the unit and soak suites
 # in that build too. JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
+if [ $# -gt 0 ]; then
+    echo "usage: scripts/test.sh (no arguments; JOBS=N sets the parallel jobs)" >&2
+    exit 2
+fi
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 jobs="${JOBS:-$(nproc)}"

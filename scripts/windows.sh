@@ -9,6 +9,10 @@
 # finds it complete reuses it.
 # JOBS sets the parallel jobs (the number of processors by default).
 set -euo pipefail
+if [ $# -gt 0 ]; then
+    echo "usage: scripts/windows.sh (no arguments; JOBS=N sets the parallel jobs)" >&2
+    exit 2
+fi
 cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="${JOBS:-$(nproc)}"
@@ -39,6 +43,7 @@ start=$SECONDS
 qt="$(JOBS="$jobs" scripts/qt-build.sh mingw "$qt_version" "$toolchain" "$("$triplet-g++-posix" -dumpfullversion)" \
     "${qt_options[@]}")"
 qt_seconds=$((SECONDS - start))
+echo "Qt for Windows: $qt"
 
 # The program: the same sources and CMake project as on Linux. Qt's installed toolchain file
 # names the one it was built with by its old path; the tree's own is handed on explicitly.

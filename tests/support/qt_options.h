@@ -9,7 +9,8 @@
  * Qt's own command-line options, every one that QGuiApplication, QApplication and the X11
  * platform document, each given once with a value: those the program refuses, with the line
  * it answers, and those it leaves to Qt, which must change nothing that the windows show.
- * -display, which needs the test's own display, is added by the test that starts one.
+ * -display, which needs the test's own display, is added by the test that starts one. And Qt's
+ * platforms that the program refuses, by -platform or QT_QPA_PLATFORM.
  */
 namespace qtoptions {
 
@@ -21,7 +22,7 @@ struct Refused
 
 inline QString refusedLine(const char* option, const char* reason)
 {
-    return QStringLiteral("tendrelia: Qt's option %1 is refused: %2.\n")
+    return QStringLiteral("tendrelia: Qt's option '%1' is refused: %2.\n")
         .arg(QLatin1String(option), QLatin1String(reason));
 }
 
@@ -34,8 +35,10 @@ inline const std::vector<Refused> refused = {
     {{"-stylesheet=bidon.qss"},                     refusedLine("-stylesheet", look)},
     {{"-platformtheme", "gtk3"},                    refusedLine("-platformtheme", look)},
     {{"-qwindowtitle", "Bidon"},                    refusedLine("-qwindowtitle", look)},
-    {{"--qwindowtitle", "Bidon"},                   refusedLine("-qwindowtitle", look)},
+    {{"--qwindowtitle", "Bidon"},                   refusedLine("--qwindowtitle", look)},
     {{"-title", "Bidon"},                           refusedLine("-title", look)},
+    {{"-title=Bidon"},                              refusedLine("-title", look)},
+    {{"--title"},                                   refusedLine("--title", look)},
     {{"-qwindowgeometry", "300x200+500+400"},       refusedLine("-qwindowgeometry", look)},
     {{"-geometry", "300x200+500+400"},              refusedLine("-geometry", look)},
     {{"-qwindowicon", "bidon.png"},                 refusedLine("-qwindowicon", look)},
@@ -62,5 +65,15 @@ inline const std::vector<QStringList> withoutEffect = {
     {"-qmljsdebugger", "port:3768"},
 };
 // clang-format on
+
+// Qt's platform plugins that would serve the windows to anyone on the network.
+inline const QStringList networkPlatforms = {"vnc"};
+
+inline QString refusedPlatformLine(const QString& platform, bool fromEnvironment)
+{
+    return QStringLiteral("tendrelia: Qt's platform plugin '%1'%2 is refused: it would serve the windows over "
+                          "the network.\n")
+        .arg(platform, fromEnvironment ? QStringLiteral(", named by QT_QPA_PLATFORM,") : QString());
+}
 
 } // namespace qtoptions
