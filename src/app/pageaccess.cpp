@@ -134,6 +134,9 @@ Mirror::Mirror()
     m_sync.setSingleShot(true);
     m_sync.setInterval(0);
     QObject::connect(&m_sync, &QTimer::timeout, [this] { sync(); });
+    // A window given back the activation restores its focus without an accessibility event.
+    QObject::connect(qApp, &QApplication::focusChanged, [this] { schedule(); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [this] { schedule(); });
 }
 
 Node& Mirror::node(QAccessibleInterface* iface, const char* tag, bool* created)
@@ -400,7 +403,8 @@ void Mirror::syncFocus()
 }
 
 // A reader's click presses the control; a reader's move of the focus gives the control Qt's.
-// Both run from Qt's own loop, where a box the click opens can wait for its answer.
+// Both are handled at once, as Qt handles a key from the page: a box the press opens waits on
+// this event's stack, and the box's own press returns from there.
 void Mirror::pageEvent(val event)
 {
     const std::string type = event["type"].as<std::string>();
@@ -418,10 +422,9 @@ void Mirror::pageEvent(val event)
     if (type == "click") {
         event.call<void>("preventDefault");
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+            button->click();
     } else if (type == "focusin" && widget != QApplication::focusWidget() && !widget->isWindow()) {
-        QMetaObject::invokeMethod(
-            widget, [widget] { widget->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+        widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
