@@ -218,11 +218,9 @@ void Mirror::mirror(QAccessibleInterface* child, val parent, int& at, bool annou
                 n.element.call<void>("appendChild", m_document.call<val>("createTextNode", val(utf8(lines.at(l)))));
             }
             n.text = name;
-            const QAccessible::Id id = QAccessible::uniqueId(child);
-            if (announce && m_announced.emplace(id, name).second)
+            const bool fresh = m_announced.emplace(QAccessible::uniqueId(child), name).second;
+            if (announce && fresh)
                 this->announce(name);
-            else
-                m_announced.emplace(id, name);
         }
         if (texts)
             texts->push_back(n.element["id"].as<std::string>());
@@ -428,16 +426,43 @@ void Mirror::pageEvent(val event)
     }
 }
 
+// The mirror starts once the first window is on the page, so that it shows as soon as it did:
+// a frame's callbacks run before it is drawn, so the mirror waits for the frame after.
+int g_frames = -1; // none asked for yet
+
+void nextFrame()
+{
+    val::global().call<int>("requestAnimationFrame", val::module_property("tendreliaPageFrame"));
+}
+
+void onFrame(double)
+{
+    if (++g_frames < 2)
+        nextFrame();
+    else
+        Mirror::get().schedule();
+}
+
+void changed()
+{
+    if (g_frames < 0) {
+        g_frames = 0;
+        nextFrame();
+    } else if (g_frames >= 2) {
+        Mirror::get().schedule();
+    }
+}
+
 } // namespace
 
 void windowShown(QWidget*)
 {
-    Mirror::get().schedule();
+    changed();
 }
 
 void windowHidden(QWidget*)
 {
-    Mirror::get().schedule();
+    changed();
 }
 
 } // namespace app::page
@@ -445,4 +470,5 @@ void windowHidden(QWidget*)
 EMSCRIPTEN_BINDINGS(tendrelia_page)
 {
     emscripten::function("tendreliaPageEvent", &app::page::onPageEvent);
+    emscripten::function("tendreliaPageFrame", &app::page::onFrame);
 }

@@ -68,12 +68,12 @@ const browser = await puppeteer.launch({
 // A reader says blanks and line breaks alike, as a pause at most.
 const spoken = (text) => (text ?? "").replace(/\s+/g, " ").trim();
 
-function describe(node) {
+function describe(node, states = true) {
   if (!node) return "nothing";
   let said = `${node.role === "text" ? "the text" : node.role} "${spoken(node.name)}"`;
   if (node.group) said += ` (in "${spoken(node.group)}")`;
-  if (node.role === "radio") said += node.checked ? ", checked" : ", not checked";
-  if (node.role === "button" && node.default) said += ", pressed by Enter";
+  if (states && node.role === "radio") said += node.checked ? ", checked" : ", not checked";
+  if (states && node.role === "button" && node.default) said += ", pressed by Enter";
   return said;
 }
 
@@ -189,7 +189,8 @@ function wrong(step, seen, announced) {
   const said = [...seen.log].map(spoken).sort();
   const due = [...announced].map(spoken).sort();
   if (JSON.stringify(said) !== JSON.stringify(due))
-    return `the live region has said ${JSON.stringify(said)}, where the reveal uncovered ${JSON.stringify(due)} (once each)`;
+    return `the live region has said ${JSON.stringify(said)}, where the texts that came into the window since it` +
+      ` appeared are ${JSON.stringify(due)}, each to be said once`;
   return null;
 }
 
@@ -254,7 +255,7 @@ async function drive() {
     const windows = seen.windows.filter((w) => (where ? w.role === where : true));
     const node = windows.flatMap((w) => w.nodes).find((n) => n.role === target.role &&
       spoken(n.name) === spoken(target.name) && (!target.group || spoken(n.group) === spoken(target.group)));
-    if (!node) throw new Error(`after ${runName} step ${step} (${previousWhat}) the reader finds no ${describe({ ...target, checked: undefined, default: undefined })}`);
+    if (!node) throw new Error(`after ${runName} step ${step} (${previousWhat}) the reader finds no ${describe(target, false)}`);
     const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: node.backend });
     await cdp.send("Runtime.callFunctionOn", {
       objectId: object.objectId,
@@ -283,7 +284,7 @@ async function drive() {
     } else if (s.do === "click") {
       if (keysOnly) throw new Error("the keyboard's run clicks");
       await press(s.target);
-      previousWhat = `the reader pressing ${describe({ ...s.target, checked: undefined, default: undefined })}`;
+      previousWhat = `the reader pressing ${describe(s.target, false)}`;
     } else if (s.do === "key") {
       await page.keyboard.press(s.key);
       previousWhat = `pressing ${s.key}`;
