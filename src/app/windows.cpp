@@ -11,6 +11,8 @@
 #include <utility>
 
 #ifdef Q_OS_WASM
+#include "pageaccess.h"
+
 #include <emscripten.h>
 #endif
 
@@ -72,12 +74,18 @@ void Run::show(ui::Window* w)
 #endif
     w->raise();
     w->activateWindow();
+#ifdef Q_OS_WASM
+    page::windowShown(w);
+#endif
     notify(Operation::Show, w->name());
 }
 
 void Run::hide(ui::Window* w)
 {
     w->hide();
+#ifdef Q_OS_WASM
+    page::windowHidden(w);
+#endif
     notify(Operation::Hide, w->name());
 }
 

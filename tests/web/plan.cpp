@@ -4,8 +4,15 @@
 // repeat and compare with the page. The runs are made here with the program's own code, on the
 // offscreen platform, driven by the same clicks and keys.
 //
+// Each look also holds what a screen reader hears of the windows and boxes on screen, as Qt's
+// accessibility gives it to AT-SPI on Linux, and where each action lands for a reader; the
+// boxes and the windows' names are checked here against the tables the desktop's tests use.
+// One more run, "keys", is made with the keyboard alone.
+//
 // Usage: tst_web_plan <folder>   (writes <folder>/plan.json and its pictures)
 
+#include "box_buttons.h"
+#include "boxes.h"
 #include "driver.h"
 #include "layout.h"
 #include "layouts.h"
@@ -15,6 +22,7 @@
 #include "app/windows.h"
 #include "forms/closing/fin.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -27,6 +35,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -120,12 +129,139 @@ QJsonArray indicators(const Layout& layout, const layouts::Window& table)
     return points;
 }
 
+// A node as a reader meets it: its role (by the names the page gives them), its name, and the
+// states a reader says.
+QJsonObject said(QAccessibleInterface* iface, const QString& role, const QString& group = {})
+{
+    QJsonObject node{{"role", role}, {"name", iface->text(QAccessible::Name)}};
+    const QAccessible::State state = iface->state();
+    if (role == QLatin1String("radio"))
+        node.insert(QStringLiteral("checked"), bool(state.checked));
+    if (role == QLatin1String("button"))
+        node.insert(QStringLiteral("default"), bool(state.defaultButton));
+    if (!group.isEmpty())
+        node.insert(QStringLiteral("group"), group);
+    return node;
+}
+
+// What a reader hears inside a window, in reading order: its texts, its named frames with
+// their option buttons, its push buttons and its described pictures. A frame without a name
+// and an object of no such role only hold others; hidden ones are not heard, and a picture
+// without a description (a box's icon) is decoration.
+void heard(QAccessibleInterface* iface, const QString& group, QJsonArray& nodes)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const bool named = !child->text(QAccessible::Name).trimmed().isEmpty();
+        switch (child->role()) {
+        case QAccessible::StaticText:
+            nodes.append(said(child, QStringLiteral("text"), group));
+            break;
+        case QAccessible::RadioButton:
+            nodes.append(said(child, QStringLiteral("radio"), group));
+            break;
+        case QAccessible::Button:
+            nodes.append(said(child, QStringLiteral("button"), group));
+            break;
+        case QAccessible::Graphic:
+            if (named)
+                nodes.append(said(child, QStringLiteral("image"), group));
+            break;
+        case QAccessible::Grouping:
+            if (named) {
+                nodes.append(said(child, QStringLiteral("group"), group));
+                heard(child, child->text(QAccessible::Name), nodes);
+                break;
+            }
+            heard(child, group, nodes);
+            break;
+        default:
+            heard(child, group, nodes);
+            break;
+        }
+    }
+}
+
+// The control a reader's action lands on.
+QJsonObject landing(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface* parent = iface->parent();
+    const QString group =
+        parent && parent->role() == QAccessible::Grouping ? parent->text(QAccessible::Name) : QString();
+    return said(iface, iface->role() == QAccessible::RadioButton ? QStringLiteral("radio") : QStringLiteral("button"),
+                group.trimmed().isEmpty() ? QString() : group);
+}
+
+// The windows and boxes on screen as a reader hears them, a box last, and the control that
+// holds the focus (or the window, when none of its controls does).
+QJsonObject readerView()
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            shown.append(w);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return !a->isModal() && b->isModal(); });
+    QJsonArray windows;
+    for (QWidget* w : shown) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QJsonArray nodes;
+        heard(iface, {}, nodes);
+        windows.append(QJsonObject{
+            {"role", iface->role() == QAccessible::AlertMessage ? "alertdialog" : "dialog"},
+            {"name", iface->text(QAccessible::Name).trimmed()},
+            {"window", w->objectName()},
+            {"modal", w->isModal()},
+            {"nodes", nodes},
+        });
+    }
+    // A box takes the focus as it opens (the offscreen platform does not activate it).
+    QWidget* modal = QApplication::activeModalWidget();
+    QJsonObject focus;
+    if (QWidget* f = modal ? modal->focusWidget() : QApplication::focusWidget())
+        focus = landing(f);
+    else if (QWidget* w = modal ? modal : QApplication::activeWindow())
+        focus = QJsonObject{{"role", "dialog"}, {"name", w->windowTitle().trimmed()}};
+    return {{"windows", windows}, {"focus", focus}};
+}
+
+// The box as the program's tables give it: one of its nine, with the buttons of its style.
+void checkBoxTexts(const QJsonObject& box)
+{
+    QStringList texts;
+    QStringList buttons;
+    for (const QJsonValue& n : box[QStringLiteral("nodes")].toArray()) {
+        if (n[QStringLiteral("role")] == QLatin1String("text"))
+            texts.append(n[QStringLiteral("name")].toString());
+        if (n[QStringLiteral("role")] == QLatin1String("button"))
+            buttons.append(n[QStringLiteral("name")].toString());
+    }
+    const QString title = box[QStringLiteral("name")].toString();
+    for (const ExpectedBox& b : programBoxes) {
+        if (b.titleText() != title || QStringList{b.shownPrompt()} != texts)
+            continue;
+        const QStringList expected =
+            (b.style & 4) ? QStringList{QString::fromUtf8(texts::oui.name), QString::fromUtf8(texts::non.name)}
+                          : QStringList{QString::fromUtf8(texts::ok.name)};
+        if (buttons != expected)
+            qFatal("the box \"%s\" is read with the buttons %s", qPrintable(title), qPrintable(buttons.join(", ")));
+        return;
+    }
+    qFatal("the box \"%s\" (%s) is none of the program's nine", qPrintable(title), qPrintable(texts.join(" / ")));
+}
+
 class Planner
 {
 public:
     explicit Planner(const QString& folder) : m_folder(folder) {}
 
     QJsonObject make(const Variant& v);
+    // A man seeking a woman, with the keyboard alone, from the welcome window's refusal to the
+    // closing window's "O.K".
+    QJsonObject makeKeys();
     // Answers each box as it opens, recording it.
     void watchBoxes();
 
@@ -188,7 +324,8 @@ void Planner::click(const layouts::Window& table, const QString& name, int eleme
     m_steps.append(QJsonObject{
         {"do", "click"},
         {"at", array(at)},
-        {"what", QStringLiteral("%1%2").arg(name, element < 0 ? QString() : QStringLiteral("(%1)").arg(element))}});
+        {"what", QStringLiteral("%1%2").arg(name, element < 0 ? QString() : QStringLiteral("(%1)").arg(element))},
+        {"target", landing(target)}});
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, at));
 }
 
@@ -198,9 +335,11 @@ void Planner::key(const QString& keys)
         m_steps.append(QJsonObject{{"do", "key"},
                                    {"key", k == QLatin1String("Return")  ? QStringLiteral("Enter")
                                            : k == QLatin1String("space") ? QStringLiteral("Space")
+                                           : k == QLatin1String("Down")  ? QStringLiteral("ArrowDown")
                                                                          : k}});
         const Qt::Key code = k == QLatin1String("Tab")     ? Qt::Key_Tab
                              : k == QLatin1String("space") ? Qt::Key_Space
+                             : k == QLatin1String("Down")  ? Qt::Key_Down
                                                            : Qt::Key_Return;
         QWidget* window = current();
         QWidget* target = window->focusWidget() ? window->focusWidget() : window;
@@ -236,7 +375,11 @@ void Planner::expectWindow(const layouts::Window& table, const QString& what, in
                      {"image", save(window->grab().toImage(), QStringLiteral("window"))},
                      {"titleText", save(titleText(title, layout.client().width()), QStringLiteral("title"))},
                      {"controlBox", window->windowFlags().testFlag(Qt::WindowSystemMenuHint)},
-                     {"indicators", indicators(layout, table)}};
+                     {"indicators", indicators(layout, table)},
+                     {"reader", readerView()}};
+    const QJsonArray windows = step[QStringLiteral("reader")][QStringLiteral("windows")].toArray();
+    if (windows.size() != 1 || windows.first()[QStringLiteral("name")] != title.trimmed())
+        qFatal("a reader does not hear the window \"%s\" alone", qPrintable(title));
     if (afterMs)
         step.insert(QStringLiteral("afterMs"), afterMs);
     m_steps.append(step);
@@ -254,7 +397,9 @@ void Planner::expectBox(QMessageBox* box)
                     {"size", QJsonArray{box->width(), box->height()}},
                     {"image", save(box->grab().toImage(), QStringLiteral("box"))},
                     {"titleText", save(titleText(box->windowTitle(), box->width()), QStringLiteral("title"))},
-                    {"buttons", buttons}});
+                    {"buttons", buttons},
+                    {"reader", readerView()}});
+    checkBoxTexts(m_steps.last()[QStringLiteral("reader")][QStringLiteral("windows")].toArray().last().toObject());
 }
 
 void Planner::answering(const QStringList& answers)
@@ -291,9 +436,15 @@ void Planner::watchBoxes()
         // other one) or a tap; here the button is clicked.
         m_steps.append(QJsonObject{{"do", "answer"},
                                    {"button", answer},
+                                   {"target", landing(button)},
                                    {"default", button == box->defaultButton()},
                                    {"at", array(button->mapTo(box, button->rect().center()))}});
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         QTest::mouseClick(button, Qt::LeftButton);
+        // A desktop's window manager gives the activation back to the box's owner (the page
+        // does so too): the offscreen platform leaves it nowhere.
+        if (owner)
+            owner->activateWindow();
         poll->start();
     });
     poll->start();
@@ -370,6 +521,62 @@ QJsonObject Planner::make(const Variant& v)
     return QJsonObject{{"sexe", v.sexe}, {"sought", v.sought}, {"steps", m_steps}};
 }
 
+QJsonObject Planner::makeKeys()
+{
+    m_variant = QStringLiteral("keys");
+    m_keys = true;
+    m_steps = {};
+    m_pictures = 0;
+    app::Run run;
+    bool ended = false;
+    run.endAction = [&ended] { ended = true; };
+    m_run = &run;
+
+    app::start(run);
+    expectWindow(accueil, QStringLiteral("the welcome window"));
+    // Nothing chosen: the refusal, answered with Enter.
+    answering({QStringLiteral("OK")});
+    key(QStringLiteral("Return"));
+    expectWindow(accueil, QStringLiteral("the welcome window after its refusal"));
+    key(QStringLiteral("Tab"));
+    expectWindow(accueil, QStringLiteral("the focus on \"Homme\""));
+    key(QStringLiteral("space"));
+    expectWindow(accueil, QStringLiteral("\"Homme\" chosen"));
+    key(QStringLiteral("Tab"));
+    expectWindow(accueil, QStringLiteral("the focus on \"Femme\""));
+    key(QStringLiteral("Tab"));
+    expectWindow(accueil, QStringLiteral("the focus on the sex sought"));
+    key(QStringLiteral("Down"));
+    expectWindow(accueil, QStringLiteral("a woman sought"));
+    key(QStringLiteral("Return"));
+    expectWindow(taille, QStringLiteral("question 1"));
+    for (int question = 2; question <= 7; ++question) {
+        key(QStringLiteral("Return"));
+        expectWindow(taille, QStringLiteral("question %1").arg(question));
+    }
+    key(QStringLiteral("Return"));
+    expectWindow(résultats, QStringLiteral("the results window searching"));
+    while (driver::tick(run.Résultats())) {
+    }
+    expectWindow(résultats, QStringLiteral("the results window with its whole verdict"), 14000);
+    key(QStringLiteral("Tab"));
+    expectWindow(résultats, QStringLiteral("the focus on \"Voir les fiches...\""));
+    key(QStringLiteral("Return"));
+    expectWindow(fiche, QStringLiteral("card 1"));
+    key(QStringLiteral("Return"));
+    expectWindow(fiche, QStringLiteral("card 2"));
+    key(QStringLiteral("Return"));
+    expectWindow(fiche, QStringLiteral("card 3"));
+    key(QStringLiteral("Return"));
+    expectWindow(fin, QStringLiteral("the closing window"));
+    key(QStringLiteral("Return"));
+    if (!ended)
+        qFatal("the run with the keys does not end");
+    m_steps.append(QJsonObject{{"expect", "end"}, {"what", "the end of the program"}});
+    m_run = nullptr;
+    return QJsonObject{{"sexe", "h"}, {"sought", "f"}, {"steps", m_steps}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -386,6 +593,7 @@ int main(int argc, char* argv[])
     QJsonObject runs;
     for (const Variant& v : variants())
         runs.insert(QString::fromUtf8(v.name), planner.make(v));
+    runs.insert(QStringLiteral("keys"), planner.makeKeys());
     QFile out(folder + QStringLiteral("/plan.json"));
     if (!out.open(QIODevice::WriteOnly))
         qFatal("cannot write plan.json");
