@@ -14,7 +14,8 @@ const puppeteer = require("puppeteer-core");
 
 const pageDir = process.argv[2];
 const loads = Number(process.argv[3] ?? 10);
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml" };
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
+  ".css": "text/css" };
 const server = http.createServer((request, response) => {
   const name = new URL(request.url, "http://x").pathname;
   const file = path.join(pageDir, name === "/" ? "index.html" : name);

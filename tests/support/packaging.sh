@@ -34,4 +34,4 @@ copyright_license=Expat
 copyright_license_text_start='Permission is hereby granted, free of charge, to any person obtaining a copy'
 
 # The web page's folder as `cmake --install` lays it out for a static server: every file, sorted.
-web_files='TendreliaSans-LICENSE.txt index.html qtloader.js tendrelia.js tendrelia.svg tendrelia.wasm'
+web_files='TendreliaSans-LICENSE.txt index.html page.css page.js qtloader.js tendrelia.js tendrelia.svg tendrelia.wasm'
