@@ -58,6 +58,10 @@ qt_options=(
     -DFEATURE_movie=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
     -DFEATURE_xmlstream=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_undocommand=OFF
+    # Nor the Fusion style (the program sets the Windows one before any window), the shared
+    # basis of the Islamic calendars, nor the built-in MIME database (a third of a megabyte,
+    # compressed: the program looks no file's type up).
+    -DFEATURE_style_fusion=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_mimetype_database=OFF
     # Qt's own copies: Debian's emscripten has no ports and a cache it never adds to.
     -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
@@ -75,8 +79,14 @@ ln -sfn /usr/bin/em++ "$EMSDK/emscripten/em++"
 ln -sfn "$emscripten/cmake" "$EMSDK/emscripten/cmake"
 
 start=$SECONDS
+# Where Qt has no option, a patch leaves out what the program never shows: the platform's
+# embedded faces, the styles' PNG icons, the image encoders.
+qt_patches=()
+for patch in scripts/qt-patches/wasm-*.patch; do
+    qt_patches+=(--patch "$patch")
+done
 qt="$(JOBS="$jobs" scripts/qt-build.sh wasm "$qt_version" "$toolchain" "$(emcc --version | head -1)" \
-    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten "${qt_options[@]}")"
+    "${qt_patches[@]}" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten "${qt_options[@]}")"
 qt_seconds=$((SECONDS - start))
 echo "Qt ready in $qt_seconds s: $qt"
 
