@@ -7,28 +7,51 @@ const desktop = { width: 684, height: 588 };
 const scale = Math.min(1, innerWidth / desktop.width, innerHeight / desktop.height);
 const screen = document.getElementById("screen");
 const status = document.getElementById("status");
+const statusText = document.getElementById("status-text");
+const progressBar = document.getElementById("progress");
 const ended = document.getElementById("ended");
+const endedText = document.getElementById("ended-text");
+const again = document.getElementById("again");
 
 // A right click is the program's, not the browser's menu.
 screen.addEventListener("contextmenu", (event) => event.preventDefault());
 
-// The program says when it has ended; the page says so and offers to start again.
-addEventListener("tendrelia-ended", () => {
-  screen.style.visibility = "hidden";
-  ended.style.display = "flex";
-  document.getElementById("again").focus();
-});
-document.getElementById("again").addEventListener("click", () => location.reload());
+// What the page says when the program cannot go on, and what to do: one sentence each.
+const failures = {
+  webgl: "Ce navigateur n'offre pas WebGL, sans lequel le programme ne peut pas s'afficher : " +
+    "activez WebGL ou ouvrez la page dans un autre navigateur, puis recommencez.",
+  missing: "Un fichier du programme manque sur le serveur : recommencez plus tard, " +
+    "ou prévenez le responsable du site si cela dure.",
+  cut: "Le programme n'est arrivé qu'en partie, la connexion a été coupée : vérifiez-la, puis recommencez.",
+  corrupt: "Le programme est arrivé abîmé : recommencez, et prévenez le responsable du site si cela se reproduit.",
+  stalled: "Le téléchargement du programme s'est arrêté : vérifiez la connexion, puis recommencez.",
+  crash: "Le programme s'est arrêté sur une erreur : recommencez pour le relancer.",
+};
 
-const loader = QtLoader({
-  canvasElements: [screen],
+// The end of the program, or a failure: the page says so and offers to start again, with
+// the keyboard on "Recommencer".
+function showEnd(text) {
+  screen.style.visibility = "hidden";
+  status.style.display = "none";
+  endedText.textContent = text;
+  ended.style.display = "flex";
+  again.focus();
+}
+addEventListener("tendrelia-ended", () => showEnd("Le programme est terminé."));
+again.addEventListener("click", () => location.reload());
+
+function showProgress(share) {
+  const percent = Math.floor(share * 100);
+  statusText.textContent = `Chargement… ${percent}\u202f%`;
+  progressBar.hidden = false;
+  progressBar.value = share;
+}
+
+loadProgram({
+  canvas: screen,
   environment: scale < 1 ? { QT_SCALE_FACTOR: String(scale) } : {},
-  showLoader: () => { status.style.display = "flex"; },
-  showCanvas: () => { status.style.display = "none"; screen.focus(); },
-  showError: (text) => { status.textContent = "Le programme ne peut pas démarrer : " + text; },
-  showExit: () => {
-    status.style.display = "flex";
-    status.textContent = "Le programme s'est arrêté" + (loader.exitText ? " : " + loader.exitText : ".");
-  },
+  wasmSize: Number(document.querySelector('meta[name="tendrelia-wasm-size"]').content),
+  progress: showProgress,
+  started: () => { status.style.display = "none"; screen.focus(); },
+  failed: (what) => showEnd(failures[what]),
 });
-loader.loadEmscriptenModule("tendrelia");
