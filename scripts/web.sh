@@ -9,8 +9,9 @@
 # its version, its options, the compiler, the toolchain file and that script; a later run that
 # finds it complete reuses it.
 # JOBS sets the parallel jobs (the number of processors by default).
-# Usage: scripts/web.sh [--serve]   (--serve: serves build-web/ on 127.0.0.1 instead of checking;
-# PORT sets the port, 8000 by default)
+# Usage: scripts/web.sh [--serve]   (--serve: installs the page into build-web/site/ and serves it
+# on 127.0.0.1 instead of checking, as scripts/serve-web.py does; PORT sets the port, 8000 by
+# default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -103,14 +104,17 @@ cmake --preset web "${fresh[@]}"
 cmake --build --preset web --parallel "$jobs"
 page_seconds=$((SECONDS - start - qt_seconds))
 wasm="$root/build-web/tendrelia.wasm"
-echo "tendrelia.wasm: $(stat -c %s "$wasm") bytes, $(gzip -9 -c "$wasm" | wc -c) gzipped;" \
+echo "tendrelia.wasm: $(stat -c %s "$wasm") bytes, $(stat -c %s "$wasm.gz") gzipped, $(stat -c %s "$wasm.br") brotli;" \
     "Qt ready in $qt_seconds s, the program built in $page_seconds s"
 
 if [ -n "$serve" ]; then
-    # Python's server gives the .wasm its type, application/wasm, as browsers want it.
+    # The page as it installs, served with its compressed copies and its security policy: none
+    # of the build's own files.
     port="${PORT:-8000}"
-    echo "Open http://127.0.0.1:$port/ (serving build-web/; Ctrl+C ends)"
-    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+    rm -rf build-web/site
+    cmake --install build-web --prefix build-web/site >/dev/null
+    echo "Serving the installed page (build-web/site/); Ctrl+C ends. Open:"
+    exec scripts/serve-web.py build-web/site "$port"
 fi
 
 # The checks: a host build makes each run's plan on Linux; Chromium, headless, repeats it on
