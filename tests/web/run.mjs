@@ -408,6 +408,10 @@ async function drive() {
       const said = await page.evaluate(() => document.getElementById("ended").innerText.replace(/\s+/g, " ").trim());
       if (said !== "Le programme est terminé. Recommencer")
         throw new Error(`the end of the program reads "${said}"`);
+      // The keyboard goes to "Recommencer" and stays there, the program's canvas hidden.
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const focused = await page.evaluate(() => document.activeElement?.id);
+      if (focused !== "again") throw new Error(`at the end of the program the keyboard is on "${focused}", not on "Recommencer"`);
       save(await screenshot(), `${String(step).padStart(2, "0")}-end`);
       console.log(`  the end page: "${said}"`);
     } else if (s.do === "click") {
