@@ -4,14 +4,17 @@
 // Usage: node load.mjs --page <build-web> --case <case> [--shots <folder>]
 //   fast4g   under emulated Fast 4G: the loading bar shows the share received, then the
 //            welcome window, with no breach of the policy and no error in the page
-//   cut, missing, corrupt, webgl
-//            a .wasm cut short, no .wasm, a .wasm of the right size but garbled, a browser
-//            without WebGL: the page's failure in French, with "Recommencer", which holds the
-//            keyboard and starts again
+//   cut, missing, corrupt, stalled, webgl
+//            a .wasm cut short, no .wasm, a .wasm of the right size but garbled, a .wasm that
+//            stops coming halfway (a server of the check's own that holds the connection
+//            open), a browser without WebGL: the page's failure in French, with "Recommencer",
+//            which holds the keyboard and starts again
 //   serve    what the server sends for each file: the brotli copy, the gzip copy or the file
 //            itself as the browser accepts, with the policy; nothing outside the page
 import { execFileSync, spawn } from "node:child_process";
+import { EventEmitter } from "node:events";
 import fs from "node:fs";
+import http from "node:http";
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
@@ -55,11 +58,32 @@ if (which === "cut") {
   fs.writeFileSync(wasm, garbled);
 }
 
-const server = spawn("python3", [serveScript, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+const server = which === "stalled" ? stallingServer() : spawn("python3", [serveScript, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
 const origin = await new Promise((resolve, reject) => {
   server.stdout.once("data", (line) => resolve(String(line).trim().replace(/\/$/, "")));
   server.once("exit", (code) => reject(new Error(`the server stopped (${code})`)));
 });
+
+// A server that sends the page, then half the .wasm, and then nothing, the connection open.
+function stallingServer() {
+  const held = [];
+  const httpServer = http.createServer((request, response) => {
+    const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
+    const file = path.join(site, name);
+    if (name.includes("/") || !fs.existsSync(file)) return response.writeHead(404).end();
+    const type = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+    response.writeHead(200, { "Content-Type": type[path.extname(name)] ?? "application/octet-stream",
+      "Content-Length": fs.statSync(file).size });
+    if (name !== "tendrelia.wasm") return response.end(fs.readFileSync(file));
+    response.write(wasmBytes.subarray(0, wasmBytes.length / 2));
+    held.push(response);
+  });
+  const handle = new EventEmitter();
+  handle.stdout = new EventEmitter();
+  handle.kill = () => { held.forEach((r) => r.destroy()); httpServer.close(); };
+  httpServer.listen(0, "127.0.0.1", () => handle.stdout.emit("data", `http://127.0.0.1:${httpServer.address().port}/`));
+  return handle;
+}
 
 let browser;
 let failure;
@@ -231,7 +255,6 @@ async function checkServer() {
 }
 
 async function rawGet(urlPath, accept) {
-  const http = await import("node:http");
   return new Promise((resolve, reject) => {
     http.get(`${origin}${urlPath}`, { headers: { "Accept-Encoding": accept } }, (response) => {
       const chunks = [];
