@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds tendrelia for the web on Debian 12 (build-web/: the page, its .js, its .wasm and Qt's
-# loader, which any static web server can serve as they are), with Debian's emscripten. Then
+# Builds tendrelia for the web on Debian 12 (build-web/: the page, its style and scripts, the
+# program's .js and .wasm, each with its gzip and brotli copies, which any static web server can
+# serve as they are), with Debian's emscripten. Then
 # checks it (CTest label "web"): complete runs in headless Chromium, driven by real mouse,
 # keyboard and touch events.
 #
 # Qt comes from Debian's own source package of the host's Qt, built once, statically, by
 # scripts/qt-build.sh into ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with
-# its version, its options, the compiler, the toolchain file and that script; a later run that
+# its version, its options and patches, the compiler, the toolchain file and that script; a later run that
 # finds it complete reuses it.
 # JOBS sets the parallel jobs (the number of processors by default).
 # Usage: scripts/web.sh [--serve]   (--serve: installs the page into build-web/site/ and serves it
