@@ -97,6 +97,8 @@ async function load(network, memory) {
   await cdp.send("Page.stopScreencast");
   let stats = null;
   if (memory && seen !== null) {
+    // What stays: the garbage of the load collected first.
+    await cdp.send("HeapProfiler.collectGarbage");
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const heap = await page.evaluate(() => window.tendreliaHeap?.buffer.byteLength ?? 0);
     stats = { blank, welcome: rendererMB(), heap: Math.round(heap / 1048576) };
