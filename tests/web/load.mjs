@@ -4,6 +4,8 @@
 // Usage: node load.mjs --page <build-web> --case <case> [--shots <folder>]
 //   fast4g   under emulated Fast 4G: the loading bar shows the share received, then the
 //            welcome window, with no breach of the policy and no error in the page
+//   crash    an error that escapes the running program (thrown from a task, as a trap in one
+//            of the program's event handlers is): the page says that it stopped
 //   cut, missing, corrupt, stalled, webgl
 //            a .wasm cut short, no .wasm, a .wasm of the right size but garbled, a .wasm that
 //            stops coming halfway (a server of the check's own that holds the connection
@@ -100,7 +102,7 @@ try {
         "--disable-sync", "--enable-unsafe-swiftshader", ...(which === "webgl" ? ["--disable-webgl"] : []),
         ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
     });
-    await (which === "fast4g" ? loadFast4g() : loadFailing(which));
+    await (which === "fast4g" ? loadFast4g() : which === "crash" ? crash() : loadFailing(which));
   }
 } catch (error) {
   failure = error;
@@ -191,9 +193,22 @@ async function loadFast4g() {
   console.log(`  the loading bar read ${shares.length} shares (${shares.slice(0, 3).join(", ")} … ${shares.at(-1)} %); then the welcome window`);
 }
 
+async function crash() {
+  const page = await openPage();
+  await page.goto(`${origin}/`, { waitUntil: "load", timeout: waitMs });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("status")).display === "none",
+    { timeout: waitMs });
+  await page.evaluate(() => setTimeout(() => { throw new Error("a check's error, escaping the program"); }));
+  await saysFailure(page, "crash");
+}
+
 async function loadFailing(what) {
   const page = await openPage();
   await page.goto(`${origin}/`, { waitUntil: "load", timeout: waitMs });
+  await saysFailure(page, what);
+}
+
+async function saysFailure(page, what) {
   try {
     await page.waitForFunction(() => getComputedStyle(document.getElementById("ended")).display !== "none",
       { timeout: waitMs });
