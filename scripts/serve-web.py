@@ -44,8 +44,8 @@ def accepted(header):
 
 class PageHandler(http.server.BaseHTTPRequestHandler):
     folder = "."
-    server_version = "tendrelia"
-    sys_version = ""
+    def version_string(self):
+        return "tendrelia"
 
     def do_GET(self):
         self.send(body=True)
