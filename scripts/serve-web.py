@@ -44,6 +44,8 @@ def accepted(header):
 
 class PageHandler(http.server.BaseHTTPRequestHandler):
     folder = "."
+    # Connections kept open: the page's files come on the connection that brought the page.
+    protocol_version = "HTTP/1.1"
     def version_string(self):
         return "tendrelia"
 
