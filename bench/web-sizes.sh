@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# The web build's sizes (build-web/, made by scripts/web.sh), raw and gzipped (gzip -9), and what
-# each size step buys: the program linked again with every function built to unwind (asyncify
-# without its list), at -Oz rather than -Os, without asyncify (which the message boxes need),
-# binaryen's wasm-opt -Oz once more over the linked program, and the stand-in face cut down to
-# the Western characters.
+# The web build's sizes (build-web/, made by scripts/web.sh), raw, gzipped (gzip -9) and brotli
+# (brotli -q 11), as the page's compressed copies are made, and what each size step buys: the
+# program linked again with every function built to unwind (asyncify without its list), at -Oz
+# rather than -Os, without asyncify (which the message boxes need), binaryen's wasm-opt -Oz once
+# more over the linked program, and the stand-in face cut down to the Western characters.
 set -euo pipefail
 cd "$(dirname "$0")/../build-web"
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-size() { # file: "raw / gzipped", in bytes and MB
-    local raw gz
+size() { # file: "raw / gzipped / brotli", in bytes and MB
+    local raw gz br
     raw=$(stat -c %s "$1")
-    gz=$(gzip -9 -c "$1" | wc -c)
-    awk -v r="$raw" -v g="$gz" 'BEGIN { printf "%d bytes (%.2f MB) raw, %d bytes (%.2f MB) gzipped", r, r / 1e6, g, g / 1e6 }'
+    gz=$(gzip -9 -n -c "$1" | wc -c)
+    br=$(brotli -q 11 -c "$1" | wc -c)
+    awk -v r="$raw" -v g="$gz" -v b="$br" 'BEGIN { printf "%d bytes (%.2f MB) raw, %d bytes (%.2f MB) gzipped, %d bytes (%.2f MB) brotli", r, r / 1e6, g, g / 1e6, b, b / 1e6 }'
 }
 echo "tendrelia.wasm as built (-Os, asyncify for the listed functions): $(size tendrelia.wasm)"
 echo "tendrelia.js:                             $(size tendrelia.js)"

@@ -1,82 +1,131 @@
 // The web build's first frame: from the start of the navigation to the first frame of the
 // page that shows the welcome window (its title bar and its green title label), in headless
-// Chromium, served from 127.0.0.1. Frames come from Chromium's screencast, with their times.
-// Usage: node bench/web.mjs <build-web> [loads]   (TENDRELIA_WEB_PACKAGES: where npm put the packages)
+// Chromium, with the page installed into a folder and served as scripts/web.sh --serve serves
+// it (scripts/serve-web.py: the compressed copies, the policy). Frames come from Chromium's
+// screencast, with their times. From 127.0.0.1 as it is, then under Chromium's emulation of a
+// Fast 4G and a Slow 3G network; each load a first visit. Then the renderer's memory once the
+// welcome window shows, beside that of a blank page, and the program's heap.
+// Usage: node bench/web.mjs <build-web> [loads [network loads]]   (10 and 5 by default;
+// TENDRELIA_WEB_PACKAGES: where npm put the packages)
+import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { networks, welcomeLabel } from "../tests/support/web_page.mjs";
 
 const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
 const { PNG } = require("pngjs");
 const puppeteer = require("puppeteer-core");
 
-const pageDir = process.argv[2];
+const buildDir = path.resolve(process.argv[2]);
 const loads = Number(process.argv[3] ?? 10);
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml" };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, "http://x").pathname;
-  const file = path.join(pageDir, name === "/" ? "index.html" : name);
-  if (!fs.existsSync(file)) return response.writeHead(404).end();
-  response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const networkLoads = Number(process.argv[4] ?? 5);
+const goals = { local: 1000, "Fast 4G": 3000, "Slow 3G": 60000 };
 
-// The welcome window's title label, "L'agence tendrelia": green (192, 255, 192) from 48 + 115
-// to 48 + 115 + 454 across, at 16 + 101 down; the title bar 20 pixels above the client area.
-const label = { x: 115 + 60, y: 101 + 20, colour: [192, 255, 192] };
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-bench-"));
+const site = path.join(work, "site");
+execFileSync("cmake", ["--install", buildDir, "--prefix", site], { stdio: "ignore" });
+const serveScript = path.join(path.dirname(fileURLToPath(import.meta.url)), "../scripts/serve-web.py");
+const server = spawn("python3", [serveScript, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+const origin = await new Promise((resolve) => server.stdout.once("data", (line) => resolve(String(line).trim())));
+
 const shows = (png) => {
-  const at = (x, y) => {
-    const i = (y * png.width + x) * 4;
-    return [png.data[i], png.data[i + 1], png.data[i + 2]];
-  };
-  const p = at(label.x, label.y);
-  return p.every((c, i) => Math.abs(c - label.colour[i]) <= 8);
+  const i = (welcomeLabel.y * png.width + welcomeLabel.x) * 4;
+  return welcomeLabel.colour.every((c, k) => Math.abs(png.data[i + k] - c) <= 8);
 };
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-bench-"));
 const browser = await puppeteer.launch({
   executablePath: "/usr/bin/chromium",
   headless: true,
-  userDataDir: profile,
+  userDataDir: path.join(work, "profile"),
   args: ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
     "--disable-sync", "--enable-unsafe-swiftshader", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
 });
-const times = [];
-try {
-  for (let n = 0; n < loads; ++n) {
-    // Each load as a first visit: a context of its own, with nothing in its cache.
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
-    const cdp = await page.createCDPSession();
-    let seen = null;
-    cdp.on("Page.screencastFrame", async (frame) => {
-      cdp.send("Page.screencastFrameAck", { sessionId: frame.sessionId }).catch(() => {});
-      if (seen === null && shows(PNG.sync.read(Buffer.from(frame.data, "base64"))))
-        seen = frame.metadata.timestamp * 1000;
-    });
-    await page.goto("about:blank");
-    await cdp.send("Page.startScreencast", { format: "png", everyNthFrame: 1 });
-    await page.goto(`${origin}/`, { waitUntil: "load" });
-    const start = await page.evaluate(() => performance.timeOrigin);
-    const deadline = Date.now() + 20000;
-    while (seen === null && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 20));
-    await cdp.send("Page.stopScreencast");
-    await context.close();
-    if (seen === null) throw new Error("the welcome window never shows");
-    times.push(Math.round(seen - start));
+
+// The resident memory of the browser's renderers, in MB (one page open: its own renderer).
+function rendererMB() {
+  const pids = execFileSync("pgrep", ["-P", String(browser.process().pid)]).toString().trim().split("\n");
+  const all = new Set(pids);
+  for (const pid of pids) {
+    try { execFileSync("pgrep", ["-P", pid]).toString().trim().split("\n").forEach((p) => all.add(p)); } catch {}
   }
+  let kb = 0;
+  for (const pid of all) {
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
+      kb += Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
+    } catch {}
+  }
+  return Math.round(kb / 1024);
+}
+
+async function load(network, memory) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+  // The program's heap: the memory the loader hands it.
+  await page.evaluateOnNewDocument(() => {
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = function () {
+      return instantiate.apply(this, arguments).then((result) => {
+        const exports = (result.instance ?? result).exports;
+        window.tendreliaHeap = Object.values(exports).find((e) => e instanceof WebAssembly.Memory);
+        return result;
+      });
+    };
+  });
+  const cdp = await page.createCDPSession();
+  let seen = null;
+  cdp.on("Page.screencastFrame", async (frame) => {
+    cdp.send("Page.screencastFrameAck", { sessionId: frame.sessionId }).catch(() => {});
+    if (seen === null && shows(PNG.sync.read(Buffer.from(frame.data, "base64"))))
+      seen = frame.metadata.timestamp * 1000;
+  });
+  await page.goto("about:blank");
+  const blank = memory ? rendererMB() : 0;
+  if (network) {
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, ...networks[network] });
+  }
+  await cdp.send("Page.startScreencast", { format: "png", everyNthFrame: 1 });
+  await page.goto(`${origin}`, { waitUntil: "load", timeout: 0 });
+  const start = await page.evaluate(() => performance.timeOrigin);
+  const deadline = Date.now() + 3 * (goals[network ?? "local"] + 10000);
+  while (seen === null && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 20));
+  await cdp.send("Page.stopScreencast");
+  let stats = null;
+  if (memory && seen !== null) {
+    // What stays: the garbage of the load collected first.
+    await cdp.send("HeapProfiler.collectGarbage");
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const heap = await page.evaluate(() => window.tendreliaHeap?.buffer.byteLength ?? 0);
+    stats = { blank, welcome: rendererMB(), heap: Math.round(heap / 1048576) };
+  }
+  await context.close();
+  if (seen === null) throw new Error(`the welcome window never shows (${network ?? "local"})`);
+  return { ms: Math.round(seen - start), stats };
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length % 2 ? sorted[(sorted.length - 1) / 2]
+    : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
+};
+try {
+  for (const [network, count] of [[null, loads], ["Fast 4G", networkLoads], ["Slow 3G", networkLoads]]) {
+    const times = [];
+    for (let n = 0; n < count; ++n) times.push((await load(network)).ms);
+    const name = network ?? "local";
+    console.log(`first frame of the welcome window after navigation, ${name === "local" ? "from 127.0.0.1" : name},` +
+      ` ${count} loads: median ${median(times)} ms (goal: at most ${goals[name]} ms); each: ${times.join(" ")} ms`);
+  }
+  const { stats } = await load(null, true);
+  console.log(`renderer's resident memory: ${stats.blank} MB on a blank page, ${stats.welcome} MB with the` +
+    ` welcome window (+${stats.welcome - stats.blank} MB); the program's heap ${stats.heap} MB`);
 } finally {
   await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  server.kill();
+  fs.rmSync(work, { recursive: true, force: true });
 }
-const sorted = [...times].sort((a, b) => a - b);
-const median = sorted.length % 2 ? sorted[(sorted.length - 1) / 2]
-  : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
-console.log(`first frame of the welcome window after navigation, ${loads} loads: median ${median} ms` +
-  ` (goal: at most 1000 ms); each: ${times.join(" ")} ms`);

@@ -4,15 +4,21 @@
 # compiler, the toolchain file, the options and this script; a later call that finds it complete
 # reuses it. Prints the installed Qt's folder; all else goes to the standard error. JOBS sets
 # the parallel jobs. Used by windows.sh and web.sh.
-# Usage: scripts/qt-build.sh NAME VERSION TOOLCHAIN COMPILER CONFIGURE-OPTION...
-#   NAME: the platform's part of the folder's name; COMPILER: the compiler's version, as text.
+# Usage: scripts/qt-build.sh NAME VERSION TOOLCHAIN COMPILER [--patch FILE]... CONFIGURE-OPTION...
+#   NAME: the platform's part of the folder's name; COMPILER: the compiler's version, as text;
+#   --patch: a patch applied to the source first (patch -p1), where Qt has no option for it.
 set -euo pipefail
 name="$1" version="$2" toolchain="$3" compiler="$4"
 shift 4
+patches=()
+while [ "${1:-}" = --patch ]; do
+    patches+=("$(realpath "$2")")
+    shift 2
+done
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tendrelia"
-key="$({ printf '%s\n' "$version" "$compiler" "$@"; cat "$toolchain" "$0"; } | sha256sum | cut -c1-12)"
+key="$({ printf '%s\n' "$version" "$compiler" "$@"; cat "$toolchain" "$0" ${patches[@]+"${patches[@]}"}; } | sha256sum | cut -c1-12)"
 qt="$cache/qt-${version//[^A-Za-z0-9.+~-]/_}-$name-$key"
 
 if [ ! -f "$qt/.complete" ]; then
@@ -23,6 +29,9 @@ if [ ! -f "$qt/.complete" ]; then
         work="$(mktemp -d "$cache/qt-build.XXXXXX")"
         trap 'rm -rf "$work"' EXIT
         source="$(scripts/qt-source.sh "$version" "$work")"
+        for patch in ${patches[@]+"${patches[@]}"}; do
+            patch -p1 --quiet --directory="$source" <"$patch"
+        done
         # No folder of this machine goes into the programs: Qt's paths to its sources (a few
         # assertion messages keep them) lose the build folder, and Qt is configured for a
         # prefix of no machine's, then installed into the cache (its CMake files find their

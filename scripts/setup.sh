@@ -59,8 +59,9 @@ for option in "$@"; do
     if [ "$option" = "--web" ]; then
         packages+=(
             # the web build: emscripten with the JavaScript parser its optimiser loads, Ninja, Qt's
-            # source package unpacked by apt-get source (dpkg-source), the font subsetter
-            emscripten node-acorn ninja-build dpkg-dev xz-utils python3-fonttools fonts-liberation2
+            # source package unpacked by apt-get source (dpkg-source), the font subsetter, and
+            # brotli for the page's files compressed beside them
+            emscripten node-acorn ninja-build dpkg-dev xz-utils python3-fonttools fonts-liberation2 brotli
             # its checks: Chromium, headless, driven from node (with its npm) through puppeteer-core
             chromium nodejs
         )

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds tendrelia for the web on Debian 12 (build-web/: the page, its .js, its .wasm and Qt's
-# loader, which any static web server can serve as they are), with Debian's emscripten. Then
+# Builds tendrelia for the web on Debian 12 (build-web/: the page, its style and scripts, the
+# program's .js and .wasm, each with its gzip and brotli copies, which any static web server can
+# serve as they are), with Debian's emscripten. Then
 # checks it (CTest label "web"): complete runs in headless Chromium, driven by real mouse,
 # keyboard and touch events.
 #
 # Qt comes from Debian's own source package of the host's Qt, built once, statically, by
 # scripts/qt-build.sh into ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with
-# its version, its options, the compiler, the toolchain file and that script; a later run that
+# its version, its options and patches, the compiler, the toolchain file and that script; a later run that
 # finds it complete reuses it.
 # JOBS sets the parallel jobs (the number of processors by default).
-# Usage: scripts/web.sh [--serve]   (--serve: serves build-web/ on 127.0.0.1 instead of checking;
-# PORT sets the port, 8000 by default)
+# Usage: scripts/web.sh [--serve]   (--serve: installs the page into build-web/site/ and serves it
+# on 127.0.0.1 instead of checking, as scripts/serve-web.py does; PORT sets the port, 8000 by
+# default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -58,6 +60,10 @@ qt_options=(
     -DFEATURE_movie=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
     -DFEATURE_xmlstream=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_undocommand=OFF
+    # Nor the Fusion style (the program sets the Windows one before any window), the shared
+    # basis of the Islamic calendars, nor the built-in MIME database (a third of a megabyte,
+    # compressed: the program looks no file's type up).
+    -DFEATURE_style_fusion=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_mimetype_database=OFF
     # Qt's own copies: Debian's emscripten has no ports and a cache it never adds to.
     -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
@@ -75,8 +81,14 @@ ln -sfn /usr/bin/em++ "$EMSDK/emscripten/em++"
 ln -sfn "$emscripten/cmake" "$EMSDK/emscripten/cmake"
 
 start=$SECONDS
+# Where Qt has no option, a patch leaves out what the program never shows: the platform's
+# embedded faces, the styles' PNG icons, the image encoders.
+qt_patches=()
+for patch in scripts/qt-patches/wasm-*.patch; do
+    qt_patches+=(--patch "$patch")
+done
 qt="$(JOBS="$jobs" scripts/qt-build.sh wasm "$qt_version" "$toolchain" "$(emcc --version | head -1)" \
-    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten "${qt_options[@]}")"
+    "${qt_patches[@]}" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten "${qt_options[@]}")"
 qt_seconds=$((SECONDS - start))
 echo "Qt ready in $qt_seconds s: $qt"
 
@@ -93,14 +105,17 @@ cmake --preset web "${fresh[@]}"
 cmake --build --preset web --parallel "$jobs"
 page_seconds=$((SECONDS - start - qt_seconds))
 wasm="$root/build-web/tendrelia.wasm"
-echo "tendrelia.wasm: $(stat -c %s "$wasm") bytes, $(gzip -9 -c "$wasm" | wc -c) gzipped;" \
+echo "tendrelia.wasm: $(stat -c %s "$wasm") bytes, $(stat -c %s "$wasm.gz") gzipped, $(stat -c %s "$wasm.br") brotli;" \
     "Qt ready in $qt_seconds s, the program built in $page_seconds s"
 
 if [ -n "$serve" ]; then
-    # Python's server gives the .wasm its type, application/wasm, as browsers want it.
+    # The page as it installs, served with its compressed copies and its security policy: none
+    # of the build's own files.
     port="${PORT:-8000}"
-    echo "Open http://127.0.0.1:$port/ (serving build-web/; Ctrl+C ends)"
-    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+    rm -rf build-web/site
+    cmake --install build-web --prefix build-web/site >/dev/null
+    echo "Serving the installed page (build-web/site/); Ctrl+C ends. Open:"
+    exec scripts/serve-web.py build-web/site "$port"
 fi
 
 # The checks: a host build makes each run's plan on Linux; Chromium, headless, repeats it on

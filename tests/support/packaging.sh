@@ -28,5 +28,6 @@ metainfo_rating='language-humor=intense language-profanity=moderate sex-themes=m
 # The Debian copyright: the one licence, under its Debian name for the MIT text of LICENSE.
 copyright_license=Expat
 
-# The web page's folder as `cmake --install` lays it out for a static server: every file, sorted.
-web_files='TendreliaSans-LICENSE.txt index.html qtloader.js tendrelia.js tendrelia.svg tendrelia.wasm'
+# The web page's folder as `cmake --install` lays it out for a static server: every file, sorted,
+# each with its gzip and brotli copies.
+web_files='TendreliaSans-LICENSE.txt TendreliaSans-LICENSE.txt.br TendreliaSans-LICENSE.txt.gz index.html index.html.br index.html.gz loader.js loader.js.br loader.js.gz page.css page.css.br page.css.gz page.js page.js.br page.js.gz tendrelia.js tendrelia.js.br tendrelia.js.gz tendrelia.svg tendrelia.svg.br tendrelia.svg.gz tendrelia.wasm tendrelia.wasm.br tendrelia.wasm.gz'

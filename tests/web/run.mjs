@@ -62,7 +62,7 @@ const revealWaitMs = 30000;
 // --- A static server for the page's folder, on the loopback -----------------------------------
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-  ".txt": "text/plain",
+  ".txt": "text/plain", ".css": "text/css",
 };
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, "http://x").pathname);

@@ -1,0 +1,57 @@
+"use strict";
+// The part of Qt's screen the windows take: the largest right and lower edges of the windows'
+// frames, with a few pixels to spare. A smaller page scales the whole program down to fit it
+// through Qt's own scale factor, so that it draws every picture and letter at the screen's
+// resolution, and takes taps and clicks where they land.
+const desktop = { width: 684, height: 588 };
+const scale = Math.min(1, innerWidth / desktop.width, innerHeight / desktop.height);
+const screen = document.getElementById("screen");
+const status = document.getElementById("status");
+const statusText = document.getElementById("status-text");
+const progressBar = document.getElementById("progress");
+const ended = document.getElementById("ended");
+const endedText = document.getElementById("ended-text");
+const again = document.getElementById("again");
+
+// A right click is the program's, not the browser's menu.
+screen.addEventListener("contextmenu", (event) => event.preventDefault());
+
+// What the page says when the program cannot go on, and what to do: one sentence each.
+const failures = {
+  webgl: "Ce navigateur n'offre pas WebGL, sans lequel le programme ne peut pas s'afficher : " +
+    "activez WebGL ou ouvrez la page dans un autre navigateur, puis recommencez.",
+  missing: "Un fichier du programme manque sur le serveur : recommencez plus tard, " +
+    "ou prévenez le responsable du site si cela dure.",
+  cut: "Le programme n'est arrivé qu'en partie, la connexion a été coupée : vérifiez-la, puis recommencez.",
+  corrupt: "Le programme est arrivé abîmé : recommencez, et prévenez le responsable du site si cela se reproduit.",
+  stalled: "Le téléchargement du programme s'est arrêté : vérifiez la connexion, puis recommencez.",
+  crash: "Le programme s'est arrêté sur une erreur : recommencez pour le relancer.",
+};
+
+// The end of the program, or a failure: the page says so and offers to start again, with
+// the keyboard on "Recommencer".
+function showEnd(text) {
+  screen.style.visibility = "hidden";
+  status.style.display = "none";
+  endedText.textContent = text;
+  ended.style.display = "flex";
+  again.focus();
+}
+addEventListener("tendrelia-ended", () => showEnd("Le programme est terminé."));
+again.addEventListener("click", () => location.reload());
+
+function showProgress(share) {
+  const percent = Math.floor(share * 100);
+  statusText.textContent = `Chargement… ${percent}\u202f%`;
+  progressBar.hidden = false;
+  progressBar.value = share;
+}
+
+loadProgram({
+  canvas: screen,
+  environment: scale < 1 ? { QT_SCALE_FACTOR: String(scale) } : {},
+  wasmSize: Number(document.querySelector('meta[name="tendrelia-wasm-size"]').content),
+  progress: showProgress,
+  started: () => { status.style.display = "none"; screen.focus(); },
+  failed: (what) => showEnd(failures[what]),
+});
