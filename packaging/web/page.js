@@ -18,14 +18,14 @@ screen.addEventListener("contextmenu", (event) => event.preventDefault());
 
 // What the page says when the program cannot go on, and what to do: one sentence each.
 const failures = {
-  webgl: "Ce navigateur n'offre pas WebGL, sans lequel le programme ne peut pas s'afficher : " +
+  webgl: "Ce navigateur n'offre pas WebGL, sans lequel le programme ne peut pas s'afficher\u00a0: " +
     "activez WebGL ou ouvrez la page dans un autre navigateur, puis recommencez.",
-  missing: "Un fichier du programme manque sur le serveur : recommencez plus tard, " +
+  missing: "Un fichier du programme manque sur le serveur\u00a0: recommencez plus tard, " +
     "ou prévenez le responsable du site si cela dure.",
-  cut: "Le programme n'est arrivé qu'en partie, la connexion a été coupée : vérifiez-la, puis recommencez.",
-  corrupt: "Le programme est arrivé abîmé : recommencez, et prévenez le responsable du site si cela se reproduit.",
-  stalled: "Le téléchargement du programme s'est arrêté : vérifiez la connexion, puis recommencez.",
-  crash: "Le programme s'est arrêté sur une erreur : recommencez pour le relancer.",
+  cut: "Le programme n'est arrivé qu'en partie, la connexion a été coupée\u00a0: vérifiez-la, puis recommencez.",
+  corrupt: "Le programme est arrivé abîmé\u00a0: recommencez, et prévenez le responsable du site si cela se reproduit.",
+  stalled: "Le téléchargement du programme s'est arrêté\u00a0: vérifiez la connexion, puis recommencez.",
+  crash: "Le programme s'est arrêté sur une erreur\u00a0: recommencez pour le relancer.",
 };
 
 // The end of the program, or a failure: the page says so and offers to start again, with

@@ -8,14 +8,14 @@ export const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
 export const again = "Recommencer";
 export const ended = "Le programme est terminé.";
 export const failures = {
-  webgl: "Ce navigateur n'offre pas WebGL, sans lequel le programme ne peut pas s'afficher : " +
+  webgl: "Ce navigateur n'offre pas WebGL, sans lequel le programme ne peut pas s'afficher\u00a0: " +
     "activez WebGL ou ouvrez la page dans un autre navigateur, puis recommencez.",
-  missing: "Un fichier du programme manque sur le serveur : recommencez plus tard, " +
+  missing: "Un fichier du programme manque sur le serveur\u00a0: recommencez plus tard, " +
     "ou prévenez le responsable du site si cela dure.",
-  cut: "Le programme n'est arrivé qu'en partie, la connexion a été coupée : vérifiez-la, puis recommencez.",
-  corrupt: "Le programme est arrivé abîmé : recommencez, et prévenez le responsable du site si cela se reproduit.",
-  stalled: "Le téléchargement du programme s'est arrêté : vérifiez la connexion, puis recommencez.",
-  crash: "Le programme s'est arrêté sur une erreur : recommencez pour le relancer.",
+  cut: "Le programme n'est arrivé qu'en partie, la connexion a été coupée\u00a0: vérifiez-la, puis recommencez.",
+  corrupt: "Le programme est arrivé abîmé\u00a0: recommencez, et prévenez le responsable du site si cela se reproduit.",
+  stalled: "Le téléchargement du programme s'est arrêté\u00a0: vérifiez la connexion, puis recommencez.",
+  crash: "Le programme s'est arrêté sur une erreur\u00a0: recommencez pour le relancer.",
 };
 // While the program comes: "Chargement… 42 %" (a narrow no-break space before the sign).
 export const loading = /^Chargement… (\d{1,3})\u202f%$/;
