@@ -8,10 +8,11 @@
 //                        [--phone]
 // keys: the keyboard alone, the focus checked at every step. --phone: a phone held upright.
 import fs from "node:fs";
-import http from "node:http";
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
+
+import { servePage } from "./serve.mjs";
 
 const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
 const puppeteer = require("puppeteer-core");
@@ -34,23 +35,9 @@ const label = `reader ${runName}${phone ? " phone" : ""}`;
 const waitMs = 15000;
 const revealWaitMs = 30000;
 
-// --- A static server for the page's folder, on the loopback -----------------------------------
-const types = {
-  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-  ".txt": "text/plain",
-};
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-  const file = path.join(pageDir, name === "/" ? "index.html" : name);
-  if (!file.startsWith(pageDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+// --- The page, served on the loopback ----------------------------------------------------------
+const server = await servePage(pageDir);
+const origin = server.origin;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-chromium-"));
 const browser = await puppeteer.launch({
