@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+// The profile window: its hidden pictures, the three cards each pair of sexes is shown, their
+// titles and texts, and the hand-over to the closing window after the third.
 static const QString cardOne = "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\r"
                                "Votre main reste votre partenaire la plus fidèle !";
 

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+// The results window: its timers, the timed reveal step by step and once on the real timers,
+// the keyboard while the verdict comes, and "Voir les fiches..." handing over to card 1.
 using Handler = void (RésultatsForm::*)();
 
 // The tick handlers in the order the chain runs them.

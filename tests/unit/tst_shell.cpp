@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QtTest>
 
+// The shell around the windows: the start on the welcome window alone, its layout, focus and
+// option groups, a close request on any window ending the program, and the icon and version.
 class TestShell : public RunTest
 {
     Q_OBJECT
