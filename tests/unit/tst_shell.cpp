@@ -145,7 +145,7 @@ void TestShell::endingHidesEveryWindowOnce()
 
 void TestShell::iconAndVersion()
 {
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(TENDRELIA_EXPECTED_VERSION));
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The question after which the search starts, and whose rows 5 and 6 answer back; the age
+// question comes just before it.
+constexpr int lastQuestion = questions::count;
+
 // What the questionnaire says in its message boxes, and what the results window is told.
 const char* const coquetteriePrompt =
     "Allons Madame, pas de coquetterie !\rCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel...";
@@ -115,9 +119,9 @@ void TailleForm::bouton_suite_Click()
             coquetterie = app::vbFalse;
             RéponseTaille = app::MsgBox(this, coquetteriePrompt, app::vbOKOnly, QString());
         } else {
-            applyQuestion(7);
+            applyQuestion(lastQuestion);
         }
-    } else if (titre == questions::question(7).title) {
+    } else if (titre == questions::question(lastQuestion).title) {
         auto* Résultats = run.create<RésultatsForm>();
         if (sexe == QLatin1String("f"))
             Résultats->Label3->setCaption(exigeante);
@@ -130,7 +134,7 @@ void TailleForm::bouton_suite_Click()
 
 void TailleForm::Trèsgrand_Click(qint16 Index)
 {
-    if (Titre->caption() != questions::question(7).title)
+    if (Titre->caption() != questions::question(lastQuestion).title)
         return;
     if (Index != 0)
         return;
@@ -148,7 +152,7 @@ void TailleForm::immense_Click(qint16 Index)
     const QString& sexe = run.accueil()->sexe;
     const QString& sexerecherché = run.accueil()->sexerecherché;
 
-    if (Titre->caption() != questions::question(7).title)
+    if (Titre->caption() != questions::question(lastQuestion).title)
         return;
     if (Index == 6 && sexerecherché == QLatin1String("h")) {
         RéponseTaille = app::MsgBox(this, rarePrompt, app::vbOKOnly + app::vbExclamation, rareTitle);
