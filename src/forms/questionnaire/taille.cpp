@@ -38,10 +38,6 @@ TailleForm::TailleForm(app::Run& run) : Form(run)
     // Grown to a man's heading of the last question, the own heading reaches under the empty
     // lower edge of the title: it lies above the title there, so that none of its letters is cut.
     Label2->raise();
-
-    connect(bouton_suite, &QPushButton::clicked, this, &TailleForm::bouton_suite_Click);
-    onClick(Trèsgrand, this, &TailleForm::Trèsgrand_Click);
-    onClick(immense, this, &TailleForm::immense_Click);
 }
 
 ui::OptionButton* TailleForm::own(int row) const
