@@ -284,6 +284,9 @@ inline constexpr RevealStep reveal[] = {
     {"Timer3", {"Label4"}}, {"Timer4", {"Label5"}}, {"Timer5", {"Label6", "voir"}},
 };
 
+// The results window's title once the search is over, as the first tick writes it.
+inline constexpr const char* revealedTitle = "RESULTATS";
+
 // When step `step` of the reveal ticks, in milliseconds from the showing of the window: the
 // intervals of the timer rows, added up along the chain.
 inline int revealDueMs(std::size_t step)
