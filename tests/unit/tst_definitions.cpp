@@ -7,8 +7,9 @@
 
 using namespace ui;
 
-// The checks every window's definition goes through at start-up, given small faulty ones: each
-// fault stops the program with one line that names the window and the control.
+// The checks every window's definition goes through at start-up (its containers, members and
+// handlers), given small faulty ones: each fault stops the program with one line that names the
+// window and the control.
 
 namespace {
 
