@@ -2,6 +2,9 @@
 // window of the welcome window's size, with one label and one button. Built twice: bare, and
 // with the welcome window's picture and the window icon, read from resources as the program
 // reads them, so that the comparison also shows what the program costs beyond its pictures.
+// Its places, sizes and captions are those of the welcome window's layout table.
+#include "layouts.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -14,23 +17,26 @@
 
 int main(int argc, char* argv[])
 {
+    const layouts::Window& accueil = layouts::accueil;
     QApplication application(argc, argv);
 #ifdef REFERENCE_PICTURES
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tendrelia.ico")));
 #endif
     QWidget window;
     window.setWindowTitle(QStringLiteral("reference"));
-    window.setGeometry(115, 101, 559, 473);
+    window.setGeometry(accueil.client());
 #ifdef REFERENCE_PICTURES
     QLabel picture(&window);
     picture.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture.setPixmap(QPixmap(QStringLiteral(":/pictures/welcome.jpg")));
-    picture.setGeometry(240, 72, 283, 322);
+    picture.setPixmap(QPixmap(QString::fromUtf8(accueil.find(QStringLiteral("Image1")).other.picture)));
+    picture.setGeometry(accueil.find(QStringLiteral("Image1")).rect());
 #endif
-    QLabel label(QStringLiteral("L'agence tendrelia"), &window);
-    label.setGeometry(48, 16, 454, 37);
-    QPushButton button(QStringLiteral("Suite..."), &window);
-    button.setGeometry(432, 408, 105, 33);
+    const layouts::Control& title = accueil.find(QStringLiteral("Label1"));
+    QLabel label(title.text(), &window);
+    label.setGeometry(title.rect());
+    const layouts::Control& next = accueil.find(QStringLiteral("Command1"));
+    QPushButton button(next.text(), &window);
+    button.setGeometry(next.rect());
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,10 @@
 // The third yardstick of the start-up benchmark: the welcome window written out by hand in
 // plain Qt Widgets, with none of the program's definitions, builder or shell, and drawn to the
 // same pixels (bench/run.sh checks that it is). What the program costs beyond it is the cost
-// of its own machinery.
+// of its own machinery. Its places, sizes, captions, fonts and colours are read from the layout
+// tables the tests hold the program to (tests/support/layouts.h), never typed again here.
+#include "layouts.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QIcon>
@@ -28,22 +31,28 @@ protected:
     }
 };
 
-QFont face(double points, bool bold = false, bool italic = false)
+QFont face(const layouts::Font& f)
 {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic);
+    font.setPointSizeF(f.points);
+    font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(f.italic);
     return font;
 }
 
-// Each control goes under the ones made before it, and takes the window's face.
-template <typename T>
-T* place(QWidget* parent, const QString& text, const QRect& r)
+QColor colour(const layouts::Rgb& c)
 {
-    auto* w = new T(text, parent);
-    w->setGeometry(r);
-    w->setFont(face(8));
+    return {c.red, c.green, c.blue};
+}
+
+// Each control goes under the ones made before it, with its row's caption, place and font.
+template <typename T>
+T* place(QWidget* parent, const char* name)
+{
+    const layouts::Control& row = layouts::accueil.find(QString::fromUtf8(name));
+    auto* w = new T(row.text(), parent);
+    w->setGeometry(row.rect());
+    w->setFont(face(row.other.font));
     w->lower();
     return w;
 }
@@ -52,36 +61,37 @@ T* place(QWidget* parent, const QString& text, const QRect& r)
 
 int main(int argc, char* argv[])
 {
+    const layouts::Window& accueil = layouts::accueil;
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tendrelia.ico")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setFont(face(8));
+    QApplication::setFont(face({}));
 
     Welcome window;
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint);
-    window.setWindowTitle(QStringLiteral("tendrelia"));
-    window.setGeometry(115, 101, 559, 473);
-    window.setFixedSize(559, 473);
+    window.setWindowTitle(QString::fromUtf8(accueil.caption));
+    window.setGeometry(accueil.client());
+    window.setFixedSize(accueil.client().size());
 
-    auto* sought = place<QGroupBox>(&window, QStringLiteral("Vous cherchez :"), {32, 288, 201, 105});
-    auto* woman2 = place<QRadioButton>(sought, QStringLiteral("Femme"), {16, 64, 89, 25});
-    auto* man2 = place<QRadioButton>(sought, QStringLiteral("Homme"), {16, 24, 105, 25});
-    auto* own = place<QGroupBox>(&window, QStringLiteral("Vous êtes :"), {32, 128, 201, 105});
-    auto* woman = place<QRadioButton>(own, QStringLiteral("Femme"), {8, 64, 65, 33});
-    auto* man = place<QRadioButton>(own, QStringLiteral("Homme"), {8, 24, 57, 33});
-    auto* next = place<QPushButton>(&window, QStringLiteral("Suite..."), {432, 408, 105, 33});
+    auto* sought = place<QGroupBox>(&window, "Frame2");
+    auto* woman2 = place<QRadioButton>(sought, "Femme2");
+    auto* man2 = place<QRadioButton>(sought, "Homme2");
+    auto* own = place<QGroupBox>(&window, "Frame1");
+    auto* woman = place<QRadioButton>(own, "Femme");
+    auto* man = place<QRadioButton>(own, "Homme");
+    auto* next = place<QPushButton>(&window, "Command1");
     // The button Enter presses wears a dialog's default frame, as in the program.
     next->setAutoDefault(true);
     next->setDefault(true);
-    auto* picture = place<QLabel>(&window, QString(), {240, 72, 283, 322});
+    auto* picture = place<QLabel>(&window, "Image1");
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/welcome.jpg")));
-    auto* title = place<QLabel>(&window, QStringLiteral("L'agence tendrelia"), {48, 16, 454, 37});
-    title->setFont(face(24, true, true));
+    picture->setPixmap(QPixmap(QString::fromUtf8(accueil.find(QStringLiteral("Image1")).other.picture)));
+    auto* title = place<QLabel>(&window, "Label1");
+    const layouts::Settings& titleRow = accueil.find(QStringLiteral("Label1")).other;
     QPalette colours = title->palette();
-    colours.setColor(QPalette::WindowText, QColor(255, 128, 255));
-    colours.setColor(QPalette::Window, QColor(192, 255, 192));
+    colours.setColor(QPalette::WindowText, colour(*titleRow.fore));
+    colours.setColor(QPalette::Window, colour(*titleRow.back));
     title->setPalette(colours);
     title->setAutoFillBackground(true);
     title->setAlignment(Qt::AlignTop | Qt::AlignHCenter);

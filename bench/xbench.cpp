@@ -14,7 +14,7 @@
 //
 //   xbench startup [--runs N] NAME=PROGRAM NAME=REFERENCE...  interleaved runs, medians, ratios
 //   xbench idle [--seconds S] PROGRAM                          CPU time and wakeups while it waits
-//   xbench reveal [--runs N] [--direct] PROGRAM                the results window's timed reveal
+//   xbench reveal [--runs N] PROGRAM                           the results window's timed reveal
 //   xbench same PROGRAM OTHER                                  whether both draw the same welcome window
 //
 // DISPLAY must name a server with a window manager (Xvfb and openbox will do).
@@ -567,28 +567,17 @@ Tracked* driveToResults(Server& x, Start& s, double& lastClick)
     return nextWindow(x, {welcome, questionnaire}, resultsWidth, resultsHeight, now() + 5000);
 }
 
-// With `direct`, the program starts on its results window (tendrelia_reveal); otherwise it is
-// tendrelia itself, driven through its questionnaire.
-int reveal(Server& x, int runs, const std::string& program, bool direct)
+// tendrelia, driven through its questionnaire; the reveal is timed from the last click.
+int reveal(Server& x, int runs, const std::string& program)
 {
     std::vector<std::vector<double>> fromClick(nominal.size()), fromMap(nominal.size()); // fromClick: from the origin
     std::vector<double> cpu, wakeups;
     for (int run = 0; run < runs; ++run) {
-        Start s;
-        Tracked* results = nullptr;
         double origin = 0;
-        if (direct) {
-            s = start(x, program, resultsWidth, resultsHeight);
-            results = s.window;
-            // The window is created on the X server as it is shown, right after its timers
-            // started: the closest to their start that can be seen from outside.
-            origin = results->createTime;
-        } else {
-            s = start(x, program);
-            results = driveToResults(x, s, origin);
-            if (!results)
-                die("no results window after the last question");
-        }
+        Start s = start(x, program);
+        Tracked* results = driveToResults(x, s, origin);
+        if (!results)
+            die("no results window after the last question");
         const Cost before = cost(s.pid);
         const double costStart = now();
         x.sleep(origin + nominal[revealSteps - 1] + 1000 - now());
@@ -616,8 +605,7 @@ int reveal(Server& x, int runs, const std::string& program, bool direct)
         x.sleep(100);
     }
     std::printf("\nreveal steps, %d runs: lateness against the nominal time, ms, median (min .. max)\n", runs);
-    std::printf("%7s %30s %30s\n", "step", direct ? "from the window's creation" : "from the last click",
-                "from the window's map");
+    std::printf("%7s %30s %30s\n", "step", "from the last click", "from the window's map");
     for (int k = 0; k < revealSteps; ++k) {
         if (fromMap[k].empty())
             continue;
@@ -668,7 +656,7 @@ void usage()
 {
     std::fprintf(stderr, "usage: xbench startup [--runs N] NAME=PROGRAM NAME=REFERENCE...\n"
                          "       xbench idle [--seconds S] PROGRAM\n"
-                         "       xbench reveal [--runs N] [--direct] PROGRAM\n"
+                         "       xbench reveal [--runs N] PROGRAM\n"
                          "       xbench same PROGRAM OTHER\n");
     std::exit(2);
 }
@@ -682,7 +670,6 @@ int main(int argc, char* argv[])
     const std::string mode = argv[1];
     int runs = mode == "reveal" ? 5 : 20;
     double seconds = 10;
-    bool direct = false;
     std::vector<std::string> rest;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -692,8 +679,6 @@ int main(int argc, char* argv[])
             seconds = std::atof(argv[++i]);
         else if (arg == "--trace")
             trace = true;
-        else if (arg == "--direct")
-            direct = true;
         else
             rest.push_back(arg);
     }
@@ -714,7 +699,7 @@ int main(int argc, char* argv[])
     if (mode == "idle" && rest.size() == 1)
         return idle(x, seconds, rest[0]);
     if (mode == "reveal" && rest.size() == 1)
-        return reveal(x, runs, rest[0], direct);
+        return reveal(x, runs, rest[0]);
     if (mode == "same" && rest.size() == 2)
         return same(x, rest[0], rest[1]);
     usage();

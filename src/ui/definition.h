@@ -38,6 +38,17 @@ struct Font
     bool italic = false;
 };
 
+// What a control's event calls (a push button's or an option button's click, a timer's tick):
+// a handler of the window's class, which for a control array receives the element's index. A row
+// names it through handlerOf (window.h), so that a control is connected where it is listed.
+struct Handler
+{
+    const std::type_info* owner = nullptr; // the class of controls of the window it belongs to
+    void (*call)(QObject* window, int element) = nullptr;
+
+    explicit operator bool() const { return call != nullptr; }
+};
+
 // The settings a layout table lists under "other settings"; every one has the default a
 // control takes when the table states nothing.
 struct Settings
@@ -56,6 +67,7 @@ struct Settings
     const char* heads = nullptr;       // label: the frame whose options it names, for screen readers
     int interval = 0;                  // timer, milliseconds
     bool enabled = true;               // timer
+    Handler handler = {};              // push button, option button, timer
 };
 
 inline constexpr const char* window = nullptr; // container: the window's client area
@@ -106,9 +118,10 @@ struct ControlDef
 };
 
 // A timer has no rectangle, caption or tab index: a shorter row for it.
-inline ControlDef timer(Named control, int interval, bool enabled)
+inline ControlDef timer(Named control, int interval, bool enabled, Handler handler = {})
 {
-    return {control, Kind::Timer, window, {}, 0, 0, 0, 0, -1, {.interval = interval, .enabled = enabled}};
+    const Settings other{.interval = interval, .enabled = enabled, .handler = handler};
+    return {control, Kind::Timer, window, {}, 0, 0, 0, 0, -1, other};
 }
 
 struct Rect

@@ -39,9 +39,24 @@ QObject* Window::find(const QString& name, int element) const
 void Window::add(const ControlDef& definition, QObject* object)
 {
     m_entries.push_back({QString::fromUtf8(definition.name), definition.other.element, definition.kind,
-                         definition.tabIndex, object, definition.member});
+                         definition.tabIndex, object, definition.member, definition.other.handler});
     if (definition.other.isDefault)
         m_defaultButton = qobject_cast<PushButton*>(object);
+}
+
+void Window::connectHandlers()
+{
+    for (const Entry& e : m_entries) {
+        if (!e.handler)
+            continue;
+        const auto call = [this, handler = e.handler, element = e.element] { handler.call(this, element); };
+        if (auto* button = qobject_cast<PushButton*>(e.object))
+            connect(button, &QPushButton::clicked, this, call);
+        else if (auto* option = qobject_cast<OptionButton*>(e.object))
+            connect(option, &OptionButton::Click, this, call);
+        else if (auto* timer = qobject_cast<Timer*>(e.object))
+            connect(timer, &QTimer::timeout, this, call);
+    }
 }
 
 std::vector<QWidget*> Window::tabOrder() const

@@ -87,6 +87,43 @@ Member memberOf()
     return m;
 }
 
+template <typename Pointer>
+struct HandlerTraits;
+
+template <typename Class>
+struct HandlerTraits<void (Class::*)()>
+{
+    using Form = Class;
+    static constexpr bool indexed = false;
+};
+
+template <typename Class>
+struct HandlerTraits<void (Class::*)(qint16 Index)>
+{
+    using Form = Class;
+    static constexpr bool indexed = true;
+};
+
+// The Handler that a row names (definition.h), from the pointer to a window's handler: one
+// without arguments, or one that serves every element of a control array and receives the
+// element's index. The window's class names its class of controls as Controls.
+template <auto handler>
+Handler handlerOf()
+{
+    using Traits = HandlerTraits<decltype(handler)>;
+    using Form = typename Traits::Form;
+    Handler h;
+    h.owner = &typeid(typename Form::Controls);
+    h.call = [](QObject* window, int element) {
+        auto* form = static_cast<Form*>(window);
+        if constexpr (Traits::indexed)
+            (form->*handler)(static_cast<qint16>(element));
+        else
+            (form->*handler)();
+    };
+    return h;
+}
+
 } // namespace ui
 
 // A row's control, by the member of Self (the form's class of controls, named by an alias where
@@ -115,7 +152,8 @@ public:
         Kind kind;
         int tabIndex;
         QObject* object;
-        Member member; // where the form's class keeps it, if it does
+        Member member;   // where the form's class keeps it, if it does
+        Handler handler; // what its event calls, if anything
     };
 
     QString name() const { return m_name; }
@@ -143,15 +181,9 @@ public:
         return result;
     }
 
-    // One handler serves every element of an array and receives the element's index.
-    template <typename Form>
-    void onClick(const ControlArray<OptionButton>& array, Form* form, void (Form::*handler)(qint16 Index))
-    {
-        for (const auto& [element, button] : array.elements()) {
-            const auto index = static_cast<qint16>(element);
-            connect(button, &OptionButton::Click, this, [form, handler, index] { (form->*handler)(index); });
-        }
-    }
+    // Connects each control's event to the handler its row names. The window's class calls it
+    // once it holds the controls.
+    void connectHandlers();
 
     // The window's default button, as its definition marks it. The push button Enter presses
     // is the one with the focus, else this one; that button alone is isDefault() and framed.

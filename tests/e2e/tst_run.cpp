@@ -1,6 +1,7 @@
 #include "boxes.h"
 #include "card_titles.h"
 #include "question_texts.h"
+#include "runs.h"
 #include "suite.h"
 
 #include <QElapsedTimer>
@@ -33,21 +34,26 @@ struct Pick
 
 using Picks = QList<Pick>;
 
-// The own rows 5 and 6 ask under one title, each with its own prompt.
-const Box humYes{boxes::prétentieux.titleText(), "Return"};
-const Box humNo{boxes::prétentieux.titleText(), "Tab Return"};
-const Box bienHumYes{boxes::bienPrétentieux.titleText(), "Return"};
-const Box bienHumNo{boxes::bienPrétentieux.titleText(), "Tab Return"};
 const Box photoExigee{boxes::incrédule.titleText(), "Return"};
-const Box attention{boxes::rare.titleText(), "Return"};
-const Box cestVrai{boxes::vrai.titleText(), "Return"};
-const Box jeVeuxVoir{boxes::photo.titleText(), "Return"};
 
 const Control ownRow4{"grand", 0};
 const Control ownRow5{"Trèsgrand", 0};
 const Control ownRow6{"immense", 0};
-const Control partnerRow5{"Trèsgrand", 5};
 const Control partnerRow6{"immense", 6};
+
+// A run's picks as this suite makes them: each box is found by its title and answered with the
+// keys of its button ("Oui" and O.K are the default buttons).
+Picks picksOf(const runs::Run& run)
+{
+    Picks picks;
+    for (const runs::Pick& p : run.picks) {
+        QList<Box> boxes;
+        for (const runs::Answer& a : p.boxes)
+            boxes.append({a.box->titleText(), a.button == &texts::non ? "Tab Return" : "Return"});
+        picks.append({{p.option, p.element}, boxes, {p.ownAfter, 0}});
+    }
+    return picks;
+}
 
 // The row of the questionnaire that an option button's name stands for, 1 to 6.
 int row(const QString& name)
@@ -394,11 +400,8 @@ void TestRun::completeRun_data()
     QTest::addColumn<QStringList>("pictures");
     QTest::addColumn<QString>("finish");
 
-    // At question 7 own row 5 and partner row 6 are still selected from question 6.
-    QTest::newRow("hf") << "h" << "f" << false << Picks{{ownRow6, {bienHumNo, photoExigee}, ownRow6}, {ownRow5, {humYes}, ownRow4}, {partnerRow5, {}, ownRow4}, {partnerRow6, {}, ownRow4}} << QStringList{"main", "Poupeef", "chevre"} << "click";
-    QTest::newRow("hh") << "h" << "h" << true << Picks{{ownRow6, {bienHumYes}, ownRow4}, {ownRow5, {humNo}, ownRow5}, {partnerRow5, {}, ownRow5}, {partnerRow6, {attention}, ownRow5}} << QStringList{"main", "poupeem", "phoques"} << "Return";
-    QTest::newRow("ff") << "f" << "f" << false << Picks{{ownRow6, {cestVrai}, ownRow6}, {ownRow5, {jeVeuxVoir}, ownRow5}, {partnerRow5, {}, ownRow5}, {partnerRow6, {cestVrai}, ownRow5}} << QStringList{"mainf", "kitvibro", "chevre"} << "space";
-    QTest::newRow("fh") << "f" << "h" << true << Picks{{ownRow6, {cestVrai}, ownRow6}, {ownRow5, {jeVeuxVoir}, ownRow5}, {ownRow6, {cestVrai}, ownRow6}, {partnerRow5, {}, ownRow6}, {partnerRow6, {attention}, ownRow6}} << QStringList{"mainf", "vibro", "gorille"} << "click";
+    for (const runs::Run& r : runs::completeRuns())
+        QTest::newRow(r.couple) << r.sexe() << r.sought() << r.keys << picksOf(r) << r.pictures << QString::fromUtf8(r.finish);
 }
 // clang-format on
 
@@ -491,7 +494,7 @@ void TestRun::keyboardRun()
     STEP(expectFramed(taille, QStringLiteral("bouton_suite")));
 
     STEP(results());
-    STEP(cards({"main", "Poupeef", "chevre"}));
+    STEP(cards(runs::run("hf").pictures));
     STEP(closing());
     run->save(window, QStringLiteral("keyboard-closing"));
     STEP(run->press(window, QStringLiteral("Return")));

@@ -15,6 +15,7 @@
  */
 
 #include "driver.h"
+#include "layouts.h"
 #include "scripted_msgbox.h"
 
 #include "app/msgbox.h"
@@ -36,6 +37,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -55,8 +57,13 @@
 namespace {
 
 using app::windowCount;
-// The windows' names, in the order of app::Id.
-const char* const runOrder[windowCount] = {"accueil", "Taille", "Résultats", "Fiche", "FIN"};
+static_assert(std::size(layouts::windows) == windowCount);
+
+// The name of the window a run creates at `slot`, as the layout tables give the order of a run.
+const char* runOrder(int slot)
+{
+    return layouts::windows[slot]->name;
+}
 
 // A small generator of our own, so that a session number gives the same session with any
 // compiler and standard library (splitmix64).
@@ -482,7 +489,7 @@ void Session::observe(app::Operation op, const QString& name)
 {
     int slot = -1;
     for (int i = 0; i < windowCount; ++i) {
-        if (name == QString::fromUtf8(runOrder[i]))
+        if (name == QString::fromUtf8(runOrder(i)))
             slot = i;
     }
     switch (op) {
@@ -490,7 +497,7 @@ void Session::observe(app::Operation op, const QString& name)
         note(QStringLiteral("  create %1").arg(name));
         if (m_created >= windowCount || slot != m_created)
             fail(QStringLiteral("%1 created where the run expects %2")
-                     .arg(name, m_created < windowCount ? QString::fromUtf8(runOrder[m_created]) : "none"));
+                     .arg(name, m_created < windowCount ? QString::fromUtf8(runOrder(m_created)) : "none"));
         if (slot >= 0) {
             m_windows[slot] = window(slot);
             furthest = std::max(furthest, slot);
@@ -500,7 +507,7 @@ void Session::observe(app::Operation op, const QString& name)
     case app::Operation::Show:
         note(QStringLiteral("  show %1").arg(name));
         if (slot <= m_lastShown)
-            fail(QStringLiteral("%1 shown again after %2").arg(name, QString::fromUtf8(runOrder[m_lastShown])));
+            fail(QStringLiteral("%1 shown again after %2").arg(name, QString::fromUtf8(runOrder(m_lastShown))));
         m_lastShown = std::max(m_lastShown, slot);
         break;
     case app::Operation::Hide:
@@ -521,7 +528,7 @@ void Session::check(const QString& when)
     // Every window stays the one that was created: none is destroyed or made anew.
     for (int slot = 0; slot < windowCount; ++slot) {
         if (m_windows[slot] != window(slot) || (window(slot) && !m_windows[slot]))
-            failNow(QStringLiteral("%1 is no longer the window that was created").arg(runOrder[slot]));
+            failNow(QStringLiteral("%1 is no longer the window that was created").arg(runOrder(slot)));
     }
 
     QStringList visible;

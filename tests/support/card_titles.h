@@ -6,7 +6,8 @@
 
 /*
  * The profile window's title as the program writes it for each card, written out by hand.
- * The number of cards is the number of titles.
+ * The number of cards is the number of titles. And the first card's text, which every couple
+ * is shown.
  */
 namespace texts {
 
@@ -16,6 +17,10 @@ inline constexpr int cardCount()
 {
     return int(cardTitles.size());
 }
+
+// clang-format off
+inline constexpr const char* firstCardText = "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\rVotre main reste votre partenaire la plus fidèle !";
+// clang-format on
 
 // The title of card `number`, from 1.
 inline QString cardTitle(int number)

@@ -153,6 +153,8 @@ using ui::Kind;
 
 inline constexpr Font title24Bold{24, true};
 
+// One row a line, in the order and the columns of the definitions, so that each table reads
+// against its window's definition line by line.
 // clang-format off
 inline constexpr Control accueilControls[] = {
     // control   kind                container caption              left  top   width height tab   other settings
@@ -163,11 +165,8 @@ inline constexpr Control accueilControls[] = {
     {"Femme",    Kind::OptionButton, "Frame1", "Femme",              120,  960,  975,  495,    3},
     {"Homme",    Kind::OptionButton, "Frame1", "Homme",              120,  360,  855,  495,    2},
     {"Command1", Kind::PushButton,   window,   "Suite...",          6480, 6120, 1575,  495,    0, {.isDefault = true}},
-    {"Image1",   Kind::PictureBox,   window,   "",                  3600, 1080, 4245, 4830, none,
-     {.picture = ":/pictures/welcome.jpg"}},
-    {"Label1",   Kind::Label,        window,   "L'agence tendrelia", 720,  240, 6810,  555,    7,
-     {.font = {24, true, true}, .fore = Rgb{255, 128, 255}, .back = Rgb{192, 255, 192}, .align = Align::Centre,
-      .autoSize = true}},
+    {"Image1",   Kind::PictureBox,   window,   "",                  3600, 1080, 4245, 4830, none, {.picture = ":/pictures/welcome.jpg"}},
+    {"Label1",   Kind::Label,        window,   "L'agence tendrelia", 720,  240, 6810,  555,    7, {.font = {24, true, true}, .fore = Rgb{255, 128, 255}, .back = Rgb{192, 255, 192}, .align = Align::Centre, .autoSize = true}},
 };
 
 inline constexpr Control tailleControls[] = {
@@ -187,102 +186,63 @@ inline constexpr Control tailleControls[] = {
     {"moyen",        Kind::OptionButton, "Frame1", "Option3",    360, 1560, 2895,  375,  3, {.element = 3, .selected = true}},
     {"petit",        Kind::OptionButton, "Frame1", "Option2",    360,  840, 2895,  495,  2, {.element = 2}},
     {"nabot",        Kind::OptionButton, "Frame1", "Option1",    360,  240, 2895,  375,  1, {.element = 1}},
-    {"Titre",        Kind::Label,        window,   "Label3",    3120,    0, 1545,  555, 17,
-     {.font = title24Bold, .fore = Rgb{255, 0, 0}, .autoSize = true}},
+    {"Titre",        Kind::Label,        window,   "Label3",    3120,    0, 1545,  555, 17, {.font = title24Bold, .fore = Rgb{255, 0, 0}, .autoSize = true}},
     // The two headings grow to their captions, keeping their left and top edges, so that
     // every line the questions write into them reads whole.
-    {"Label2",       Kind::Label,        window,   "Votre Taille", 600, 480, 1380, 300, 16,
-     {.font = {12, true}, .autoSize = true}},
-    {"Label1",       Kind::Label,        window,   "Taille souhaitée", 4800, 840, 1905, 300, 0,
-     {.font = {12, true}, .autoSize = true}},
+    {"Label2",       Kind::Label,        window,   "Votre Taille", 600, 480, 1380, 300, 16, {.font = {12, true}, .autoSize = true}},
+    {"Label1",       Kind::Label,        window,   "Taille souhaitée", 4800, 840, 1905, 300, 0, {.font = {12, true}, .autoSize = true}},
 };
 
 inline constexpr Control résultatsControls[] = {
-    timer("Timer6", 2000, true),
+    //    timer   interval enabled
+    timer("Timer6", 2000,  true),
     // control kind              container caption               left  top   width height tab other settings
-    {"voir",   Kind::PushButton, window,   "Voir les fiches...", 3840, 6240, 2775,  735, 6,
-     {.isDefault = true, .visible = false, .font = {9.75, true, true}}},
-    timer("Timer5", 2500, false),
-    timer("Timer4", 2500, false),
-    timer("Timer3", 2500, false),
-    timer("Timer2", 2500, false),
-    timer("Timer1", 2000, false),
-    {"Label6", Kind::Label,      window,
-     "Nous avons classé ces trois fiches par ordre croissant de difficulté",
-                                                                  720, 5160, 6375,  975, 5,
-     {.visible = false, .font = {12, true}}},
-    {"Label1", Kind::Label,      window,   "RECHERCHE EN COURS", 1080,  600, 5925,  555, 4,
-     {.font = title24Bold, .fore = Rgb{255, 0, 0}, .align = Align::Centre, .autoSize = true}},
-    {"Label5", Kind::Label,      window,
-     "Nous avons toutefois sélectionné pour vous 3 fiches correspondant plus ou moins à ce que vous recherchez",
-                                                                  480, 4080, 7815,  975, 3,
-     {.visible = false, .font = {12, true}}},
-    {"Label4", Kind::Label,      window,   "Ou êtes vous trop \"hors normes\"...",
-                                                                 1560, 3240, 4575,  375, 2,
-     {.visible = false, .font = {12, true}}},
-    {"Label3", Kind::Label,      window,   "Peut-être êtes-vous trop exigeant(e)?",
-                                                                 1560, 2640, 4935,  375, 1,
-     {.visible = false, .font = {12, true}}},
-    {"Label2", Kind::Label,      window,
-     "L'analyse croisée de votre fiche signalétique et de vos critères de sélection n'a pas permis de trouver "
-     "un partenaire idéal.",                                      360, 1680, 7935, 1095, 0,
-     {.visible = false, .font = {13.5, false}}},
+    {"voir",   Kind::PushButton, window,   "Voir les fiches...", 3840, 6240, 2775,  735, 6, {.isDefault = true, .visible = false, .font = {9.75, true, true}}},
+    timer("Timer5", 2500,  false),
+    timer("Timer4", 2500,  false),
+    timer("Timer3", 2500,  false),
+    timer("Timer2", 2500,  false),
+    timer("Timer1", 2000,  false),
+    {"Label6", Kind::Label,      window, "Nous avons classé ces trois fiches par ordre croissant de difficulté", 720, 5160, 6375, 975, 5, {.visible = false, .font = {12, true}}},
+    {"Label1", Kind::Label,      window,   "RECHERCHE EN COURS", 1080,  600, 5925,  555, 4, {.font = title24Bold, .fore = Rgb{255, 0, 0}, .align = Align::Centre, .autoSize = true}},
+    {"Label5", Kind::Label,      window, "Nous avons toutefois sélectionné pour vous 3 fiches correspondant plus ou moins à ce que vous recherchez", 480, 4080, 7815, 975, 3, {.visible = false, .font = {12, true}}},
+    {"Label4", Kind::Label,      window, "Ou êtes vous trop \"hors normes\"...", 1560, 3240, 4575, 375, 2, {.visible = false, .font = {12, true}}},
+    {"Label3", Kind::Label,      window, "Peut-être êtes-vous trop exigeant(e)?", 1560, 2640, 4935, 375, 1, {.visible = false, .font = {12, true}}},
+    {"Label2", Kind::Label,      window, "L'analyse croisée de votre fiche signalétique et de vos critères de sélection n'a pas permis de trouver un partenaire idéal.", 360, 1680, 7935, 1095, 0, {.visible = false, .font = {13.5, false}}},
 };
 
 inline constexpr Control ficheControls[] = {
     // control   kind              container caption          left  top   width height tab   other settings
     {"suite",    Kind::PushButton, window,   "Fiche Suivante", 6480, 6000, 1695,  735,    2, {.isDefault = true}},
-    {"mainf",    Kind::PictureBox, window,   "",               1680, 2400, 4575, 3945, none,
-     {.visible = false, .picture = ":/pictures/mainf.jpg"}},
-    {"main",     Kind::PictureBox, window,   "",               1680, 2400, 4575, 3945, none,
-     {.visible = false, .picture = ":/pictures/main.jpg"}},
-    {"phoques",  Kind::PictureBox, window,   "",               2520, 2640, 3075, 3000, none,
-     {.visible = false, .picture = ":/pictures/phoques.gif"}},
-    {"gorille",  Kind::PictureBox, window,   "",                840, 2640, 6390, 4260, none,
-     {.visible = false, .picture = ":/pictures/gorille.gif"}},
-    {"kitvibro", Kind::PictureBox, window,   "",               2520, 2640, 3030, 4500, none,
-     {.visible = false, .picture = ":/pictures/kitvibro.jpg"}},
-    {"vibro",    Kind::PictureBox, window,   "",               3000, 2640, 1860, 4500, none,
-     {.visible = false, .picture = ":/pictures/vibro.jpg"}},
-    {"poupeem",  Kind::PictureBox, window,   "",               4200, 2880, 1230, 3420, none,
-     {.visible = false, .picture = ":/pictures/poupeem.jpg"}},
-    {"Poupeef",  Kind::PictureBox, window,   "",               2760, 2880, 1125, 3345, none,
-     {.visible = false, .picture = ":/pictures/poupeef.jpg"}},
-    {"chevre",   Kind::PictureBox, window,   "",               1920, 3360, 3750, 2910, none,
-     {.visible = false, .picture = ":/pictures/chevre.jpg"}},
-    {"Label2",   Kind::Label,      window,   "Label2",          720,  840, 6495, 1455,    1,
-     {.font = {9.75, true}, .align = Align::Centre}},
-    {"Label1",   Kind::Label,      window,   "FICHE N°",       3000,    0, 1680,  435,    0,
-     {.font = {18, true}, .fore = Rgb{0, 0, 255}, .align = Align::Centre, .autoSize = true}},
+    {"mainf",    Kind::PictureBox, window,   "",               1680, 2400, 4575, 3945, none, {.visible = false, .picture = ":/pictures/mainf.jpg"}},
+    {"main",     Kind::PictureBox, window,   "",               1680, 2400, 4575, 3945, none, {.visible = false, .picture = ":/pictures/main.jpg"}},
+    {"phoques",  Kind::PictureBox, window,   "",               2520, 2640, 3075, 3000, none, {.visible = false, .picture = ":/pictures/phoques.gif"}},
+    {"gorille",  Kind::PictureBox, window,   "",                840, 2640, 6390, 4260, none, {.visible = false, .picture = ":/pictures/gorille.gif"}},
+    {"kitvibro", Kind::PictureBox, window,   "",               2520, 2640, 3030, 4500, none, {.visible = false, .picture = ":/pictures/kitvibro.jpg"}},
+    {"vibro",    Kind::PictureBox, window,   "",               3000, 2640, 1860, 4500, none, {.visible = false, .picture = ":/pictures/vibro.jpg"}},
+    {"poupeem",  Kind::PictureBox, window,   "",               4200, 2880, 1230, 3420, none, {.visible = false, .picture = ":/pictures/poupeem.jpg"}},
+    {"Poupeef",  Kind::PictureBox, window,   "",               2760, 2880, 1125, 3345, none, {.visible = false, .picture = ":/pictures/poupeef.jpg"}},
+    {"chevre",   Kind::PictureBox, window,   "",               1920, 3360, 3750, 2910, none, {.visible = false, .picture = ":/pictures/chevre.jpg"}},
+    {"Label2",   Kind::Label,      window,   "Label2",          720,  840, 6495, 1455,    1, {.font = {9.75, true}, .align = Align::Centre}},
+    {"Label1",   Kind::Label,      window,   "FICHE N°",       3000,    0, 1680,  435,    0, {.font = {18, true}, .fore = Rgb{0, 0, 255}, .align = Align::Centre, .autoSize = true}},
 };
 
 inline constexpr Control finControls[] = {
-    // control   kind              container caption                                       left  top   width height tab
+    // control   kind              container caption                                       left  top   width height tab other settings
     {"Command1", Kind::PushButton, window,   "O.K",                                        5280, 1320, 1095,  375, 4},
-    {"Label4",   Kind::Label,      window,   "J'ai écrit ce petit programme pour m'amuser", 1680,  120, 3030,  195, 3,
-     {.align = Align::Centre, .autoSize = true}},
-    {"Label3",   Kind::Label,      window,
-     " Vous pouvez le distribuer librement autour de vous s'il vous amuse également",        555,  480, 5505,  195, 2,
-     {.align = Align::Centre, .autoSize = true}},
+    {"Label4",   Kind::Label,      window,   "J'ai écrit ce petit programme pour m'amuser", 1680,  120, 3030,  195, 3, {.align = Align::Centre, .autoSize = true}},
+    {"Label3",   Kind::Label,      window, " Vous pouvez le distribuer librement autour de vous s'il vous amuse également", 555, 480, 5505, 195, 2, {.align = Align::Centre, .autoSize = true}},
     // The contact address is the program's own choice.
-    {"Label2",   Kind::Label,      window,   "photos@example.org",                         2040, 1440, 2235,  195, 1,
-     {.align = Align::Centre, .autoSize = true}},
-    {"Label1",   Kind::Label,      window,
-     "Afin d'améliorer ce programme, merci de bien vouloir adresser vos photos (nu(e)s de préférence) par e-mail "
-     "à l'adresse suivante :",                                                               720,  840, 5175,  615, 0},
+    {"Label2",   Kind::Label,      window,   "photos@example.org",                         2040, 1440, 2235,  195, 1, {.align = Align::Centre, .autoSize = true}},
+    {"Label1",   Kind::Label,      window, "Afin d'améliorer ce programme, merci de bien vouloir adresser vos photos (nu(e)s de préférence) par e-mail à l'adresse suivante :", 720, 840, 5175, 615, 0},
 };
 
-//                             name         caption      left  top   width height sizable box   min    max
-inline constexpr Window accueil{"accueil",   "tendrelia", 1725, 1515, 8385, 7095, false, false, false, false,
-                                accueilControls};
-inline constexpr Window taille{"Taille",     "tendrelia", 1740, 1500, 8385, 7095, false, false, false, false,
-                               tailleControls};
-inline constexpr Window résultats{"Résultats", "Résultats", 1725, 1515, 8370, 7095, false, false, false, false,
-                                  résultatsControls};
-inline constexpr Window fiche{"Fiche",       "Fiches",    1725, 1500, 8340, 7185, false, false, false, false,
-                              ficheControls};
-inline constexpr Window fin{"FIN",           " ",         2565, 3195, 6690, 1725, true,  true,  true,  true,
-                            finControls};
+//                               name         caption      left  top   width height sizable box    min    max    controls
+inline constexpr Window accueil  {"accueil",   "tendrelia", 1725, 1515, 8385, 7095, false,  false, false, false, accueilControls};
+inline constexpr Window taille   {"Taille",    "tendrelia", 1740, 1500, 8385, 7095, false,  false, false, false, tailleControls};
+inline constexpr Window résultats{"Résultats", "Résultats", 1725, 1515, 8370, 7095, false,  false, false, false, résultatsControls};
+inline constexpr Window fiche    {"Fiche",     "Fiches",    1725, 1500, 8340, 7185, false,  false, false, false, ficheControls};
+inline constexpr Window fin      {"FIN",       " ",         2565, 3195, 6690, 1725, true,   true,  true,  true,  finControls};
 // clang-format on
 
 // The five windows, in the order of a run.
@@ -323,6 +283,9 @@ inline constexpr RevealStep reveal[] = {
     {"Timer6", {}},         {"Timer1", {"Label2"}}, {"Timer2", {"Label3"}},
     {"Timer3", {"Label4"}}, {"Timer4", {"Label5"}}, {"Timer5", {"Label6", "voir"}},
 };
+
+// The results window's title once the search is over, as the first tick writes it.
+inline constexpr const char* revealedTitle = "RESULTATS";
 
 // When step `step` of the reveal ticks, in milliseconds from the showing of the window: the
 // intervals of the timer rows, added up along the chain.

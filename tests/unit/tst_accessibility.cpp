@@ -162,14 +162,14 @@ void TestAccessibility::captionsReadAsShown_data()
     QTest::newRow("two-line option, own frame") << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(0)") << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Bite)");
     QTest::newRow("two-line option, partner frame") << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("nabot(1)") << QStringLiteral("Q.I réduit à sa première lettre\n(Q.I de la Moule)");
     QTest::newRow("two-line option, blank before the break") << atQuestion(4) << QStringLiteral("hf") << app::Id::Taille << QStringLiteral("moyen(0)") << QStringLiteral("Double Q.I \n(Q.I de l'oiseau)");
-    QTest::newRow("card text") << Point{Card1} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label2") << QStringLiteral("Toujours disponible\nAccès aisé\nSe plie à toute vos fantaisies\nVotre main reste votre partenaire la plus fidèle !");
+    QTest::newRow("card text") << Point{Card1} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label2") << QString::fromUtf8(texts::firstCardText).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // Single lines as they are, quotes, degree sign and a leading blank included.
     QTest::newRow("own heading") << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Label2") << QStringLiteral("Votre tour de poitrine ");
     QTest::newRow("question title") << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("Titre") << QStringLiteral("Atouts Sexuels");
     QTest::newRow("renamed push button") << atQuestion(7) << QStringLiteral("fh") << app::Id::Taille << QStringLiteral("bouton_suite") << QStringLiteral("Lancer la recherche");
     QTest::newRow("frame caption") << Point{Welcome} << QStringLiteral("hf") << app::Id::accueil << QStringLiteral("Frame1") << layouts::accueil.find(QStringLiteral("Frame1")).text();
     QTest::newRow("inner quotes") << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label4") << layouts::résultats.find(QStringLiteral("Label4")).text();
-    QTest::newRow("results title") << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1") << QStringLiteral("RESULTATS");
+    QTest::newRow("results title") << Point{Revealed} << QStringLiteral("hf") << app::Id::Résultats << QStringLiteral("Label1") << QString::fromUtf8(layouts::revealedTitle);
     QTest::newRow("card title") << Point{Card2} << QStringLiteral("hf") << app::Id::Fiche << QStringLiteral("Label1") << texts::cardTitle(2);
     QTest::newRow("leading blank") << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Label3") << layouts::fin.find(QStringLiteral("Label3")).text();
     QTest::newRow("closing button") << Point{Closing} << QStringLiteral("hf") << app::Id::FIN << QStringLiteral("Command1") << layouts::fin.find(QStringLiteral("Command1")).text();

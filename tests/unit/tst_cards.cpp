@@ -10,8 +10,9 @@
 
 #include <QtTest>
 
-static const QString cardOne = "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\r"
-                               "Votre main reste votre partenaire la plus fidèle !";
+// The profile window: its hidden pictures, the three cards each pair of sexes is shown, their
+// titles and texts, and the hand-over to the closing window after the third.
+static const QString cardOne = QString::fromUtf8(texts::firstCardText);
 
 class TestCards : public RunTest
 {

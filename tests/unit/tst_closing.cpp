@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+// The closing window: its sizable frame without a title, its controls, and the three ways it
+// ends the program (O.K by mouse or key, a close request), with nothing moved when it is resized.
 class TestClosing : public RunTest
 {
     Q_OBJECT

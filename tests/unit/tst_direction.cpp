@@ -15,6 +15,7 @@
 
 #include <memory>
 
+// A right-to-left language or Qt's -reverse leaves every window as its layout table draws it.
 namespace {
 
 // What Qt made of its own options before the program's settings: -reverse turns it right to left.

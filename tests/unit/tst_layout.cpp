@@ -328,7 +328,7 @@ void TestLayout::autoSizeFollowsWrittenCaptions_data()
         QTest::addRow("question %d Label2 hf", n) << "Taille" << n << "hf" << "Label2" << q.ownHeadingMan;
         QTest::addRow("question %d Label2 fh", n) << "Taille" << n << "fh" << "Label2" << q.ownHeadingWoman;
     }
-    QTest::newRow("results Label1") << "Résultats" << 0 << "hf" << "Label1" << "RESULTATS";
+    QTest::newRow("results Label1") << "Résultats" << 0 << "hf" << "Label1" << layouts::revealedTitle;
     for (int card = 1; card <= texts::cardCount(); ++card)
         QTest::addRow("card %d Label1", card) << "Fiche" << card << "hf" << "Label1" << texts::cardTitle(card);
 }

@@ -387,18 +387,34 @@ void TestModel::arrowKeysSelectWithinTheGroupAndRaiseClick()
     QVERIFY(!get<OptionButton>("other", 1)->value());
 }
 
+namespace {
+
+// A window whose rows may name a handler of its own, which records the indexes it receives.
+class Indexed : public Window
+{
+public:
+    using Controls = Indexed;
+    using Window::Window;
+
+    QList<qint16> indexes;
+    void row_Click(qint16 Index) { indexes.append(Index); }
+};
+
+} // namespace
+
 void TestModel::arrayHandlerReceivesTheElementIndex()
 {
-    struct Receiver
-    {
-        QList<qint16> indexes;
-        void row_Click(qint16 Index) { indexes.append(Index); }
-    } receiver;
-    m_window->onClick(m_window->array<OptionButton>(QStringLiteral("other")), &receiver, &Receiver::row_Click);
-    m_window->show();
-    QTest::mouseClick(get<OptionButton>("other", 1), Qt::LeftButton);
-    QTest::mouseClick(get<OptionButton>("other", 0), Qt::LeftButton);
-    QCOMPARE(receiver.indexes, (QList<qint16>{1, 0}));
+    WindowDef d = sample();
+    for (ControlDef& c : d.controls) {
+        if (qstrcmp(c.name, "other") == 0)
+            c.other.handler = handlerOf<&Indexed::row_Click>();
+    }
+    Indexed window(d);
+    window.connectHandlers();
+    window.show();
+    QTest::mouseClick(qobject_cast<OptionButton*>(window.find(QStringLiteral("other"), 1)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<OptionButton*>(window.find(QStringLiteral("other"), 0)), Qt::LeftButton);
+    QCOMPARE(window.indexes, (QList<qint16>{1, 0}));
 }
 
 void TestModel::tabOrderFollowsTabIndexesSkippingLabelsAndFrames()

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+// The message-box helper: the buttons and icon a style number gives, the codes the buttons
+// return, the keys that answer, the line breaks of a prompt, and the scripted answers of the tests.
 class TestMsgBox : public QObject
 {
     Q_OBJECT

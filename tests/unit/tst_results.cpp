@@ -11,6 +11,8 @@
 
 #include <optional>
 
+// The results window: its timers, the timed reveal step by step and once on the real timers,
+// the keyboard while the verdict comes, and "Voir les fiches..." handing over to card 1.
 using Handler = void (RésultatsForm::*)();
 
 // The tick handlers in the order the chain runs them.
@@ -97,11 +99,11 @@ void TestResults::reveal_data()
     const QString title = layouts::résultats.find(QStringLiteral("Label1")).text(); // "RECHERCHE EN COURS"
     QTest::newRow("created") << 0 << "Timer6" << title << searching;
     QTest::newRow("Timer6 ticked") << 1 << "Timer1" << title << searching;
-    QTest::newRow("Timer1 ticked") << 2 << "Timer2" << "RESULTATS" << QStringList{"Label1", "Label2"};
-    QTest::newRow("Timer2 ticked") << 3 << "Timer3" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3"};
-    QTest::newRow("Timer3 ticked") << 4 << "Timer4" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4"};
-    QTest::newRow("Timer4 ticked") << 5 << "Timer5" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"};
-    QTest::newRow("Timer5 ticked") << 6 << "" << "RESULTATS" << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
+    QTest::newRow("Timer1 ticked") << 2 << "Timer2" << layouts::revealedTitle << QStringList{"Label1", "Label2"};
+    QTest::newRow("Timer2 ticked") << 3 << "Timer3" << layouts::revealedTitle << QStringList{"Label1", "Label2", "Label3"};
+    QTest::newRow("Timer3 ticked") << 4 << "Timer4" << layouts::revealedTitle << QStringList{"Label1", "Label2", "Label3", "Label4"};
+    QTest::newRow("Timer4 ticked") << 5 << "Timer5" << layouts::revealedTitle << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"};
+    QTest::newRow("Timer5 ticked") << 6 << "" << layouts::revealedTitle << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "voir"};
 }
 // clang-format on
 
@@ -252,8 +254,7 @@ void TestResults::voirWritesCardOne()
 
     QVERIFY(atShow);
     QCOMPARE(atShow->title, texts::cardTitle(1));
-    QCOMPARE(atShow->text, "Toujours disponible\rAccès aisé\rSe plie à toute vos fantaisies\r"
-                           "Votre main reste votre partenaire la plus fidèle !");
+    QCOMPARE(atShow->text, QString::fromUtf8(texts::firstCardText));
     QCOMPARE(atShow->numero, 1);
     QCOMPARE(atShow->pictures, QStringList{picture});
 
@@ -281,7 +282,7 @@ void TestResults::realTimersRevealOnce()
         QVERIFY2(!w->control<ui::Timer>(name)->enabled(), qPrintable(name));
     for (const QString& name : shownNames)
         QVERIFY2(w->control<QWidget>(name)->isVisible(), qPrintable(name));
-    QCOMPARE(w->Label1->caption(), "RESULTATS");
+    QCOMPARE(w->Label1->caption(), QString::fromUtf8(layouts::revealedTitle));
     QCOMPARE(run->Fiche(), nullptr);
 }
 

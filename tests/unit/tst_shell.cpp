@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QtTest>
 
+// The shell around the windows: the start on the welcome window alone, its layout, focus and
+// option groups, a close request on any window ending the program, and the icon and version.
 class TestShell : public RunTest
 {
     Q_OBJECT
@@ -143,7 +145,7 @@ void TestShell::endingHidesEveryWindowOnce()
 
 void TestShell::iconAndVersion()
 {
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(TENDRELIA_EXPECTED_VERSION));
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));

@@ -16,6 +16,7 @@
 #include "driver.h"
 #include "layout.h"
 #include "layouts.h"
+#include "runs.h"
 
 #include "app/msgbox.h"
 #include "app/startup.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace {
 
@@ -60,38 +62,34 @@ struct Variant
     const char* finish; // "click", "Return" or "space" on the closing window's "O.K", or "close"
 };
 
-// The run of each couple, as the end-to-end suite makes it on the desktop.
+// The run of each couple, as the end-to-end suite makes it on the desktop (runs.h): each box
+// answered with the button of its row.
+Variant variant(const runs::Run& r)
+{
+    const auto sex = [](char code) { return code == 'h' ? "h" : "f"; };
+    Variant v{r.couple, sex(r.couple[0]), sex(r.couple[1]), r.keys, {}, r.finish};
+    for (const runs::Pick& p : r.picks) {
+        QStringList answers;
+        for (const runs::Answer& a : p.boxes)
+            answers.append(QString::fromUtf8(a.button->text).remove(QLatin1Char('&')));
+        v.picks.append({p.option, p.element, answers});
+    }
+    return v;
+}
+
 const QList<Variant>& variants()
 {
-    static const QList<Pick> manSeekingWoman{
-        {"immense", 0, {"Non", "OK"}}, {"Trèsgrand", 0, {"Oui"}}, {"Trèsgrand", 5, {}}, {"immense", 6, {}}};
-    static const QList<Variant> list{
-        {"hf", "h", "f", false, manSeekingWoman, "click"},
-        {"hh",
-         "h",
-         "h",
-         true,
-         {{"immense", 0, {"Oui"}}, {"Trèsgrand", 0, {"Non"}}, {"Trèsgrand", 5, {}}, {"immense", 6, {"OK"}}},
-         "Return"},
-        {"ff",
-         "f",
-         "f",
-         false,
-         {{"immense", 0, {"OK"}}, {"Trèsgrand", 0, {"OK"}}, {"Trèsgrand", 5, {}}, {"immense", 6, {"OK"}}},
-         "space"},
-        {"fh",
-         "f",
-         "h",
-         true,
-         {{"immense", 0, {"OK"}},
-          {"Trèsgrand", 0, {"OK"}},
-          {"immense", 0, {"OK"}},
-          {"Trèsgrand", 5, {}},
-          {"immense", 6, {"OK"}}},
-         "click"},
+    static const QList<Variant> list = [] {
+        QList<Variant> result;
+        for (const runs::Run& r : runs::completeRuns())
+            result.append(variant(r));
         // The closing window's close button in its title bar, in the place of "O.K".
-        {"close", "h", "f", false, manSeekingWoman, "close"},
-    };
+        Variant close = variant(runs::run("hf"));
+        close.name = "close";
+        close.finish = "close";
+        result.append(close);
+        return result;
+    }();
     return list;
 }
 
@@ -499,7 +497,8 @@ QJsonObject Planner::make(const Variant& v)
     while (driver::tick(run.Résultats())) {
     }
     // The whole verdict is there once the six timers have run one after the other.
-    expectWindow(résultats, QStringLiteral("the results window with its whole verdict"), 14000);
+    expectWindow(résultats, QStringLiteral("the results window with its whole verdict"),
+                 layouts::revealDueMs(std::size(layouts::reveal) - 1));
     moveOn(résultats, QStringLiteral("voir"));
     expectWindow(fiche, QStringLiteral("card 1"));
     moveOn(fiche, QStringLiteral("suite"));

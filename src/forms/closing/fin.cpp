@@ -2,10 +2,7 @@
 
 #include "app/windows.h"
 
-FINForm::FINForm(app::Run& run) : Form(run)
-{
-    connect(Command1, &QPushButton::clicked, this, &FINForm::Command1_Click);
-}
+FINForm::FINForm(app::Run& run) : Form(run) {}
 
 // The close button of this window ends the program too: the shell answers every close
 // request by ending it.

@@ -12,10 +12,7 @@ const char* const finCaption = "fin";
 
 } // namespace
 
-FicheForm::FicheForm(app::Run& run) : Form(run)
-{
-    connect(suite, &QPushButton::clicked, this, &FicheForm::suite_Click);
-}
+FicheForm::FicheForm(app::Run& run) : Form(run) {}
 
 void FicheForm::suite_Click()
 {

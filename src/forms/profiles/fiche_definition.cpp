@@ -18,7 +18,7 @@ WindowDef ficheDefinition()
         .maxButton = false,
         .controls = {
             // control             kind              container caption          left  top   width height tab other
-            {UI_CONTROL(suite),    Kind::PushButton, window, "Fiche Suivante",  6480, 6000, 1695,  735, 2, {.isDefault = true}},
+            {UI_CONTROL(suite),    Kind::PushButton, window, "Fiche Suivante",  6480, 6000, 1695,  735, 2, {.isDefault = true, .handler = handlerOf<&FicheForm::suite_Click>()}},
             {UI_CONTROL(mainf),    Kind::PictureBox, window, {},                1680, 2400, 4575, 3945, -1, {.visible = false, .picture = ":/pictures/mainf.jpg", .description = "Une main de femme ouverte, aux ongles vernis"}},
             {UI_CONTROL(main),     Kind::PictureBox, window, {},                1680, 2400, 4575, 3945, -1, {.visible = false, .picture = ":/pictures/main.jpg", .description = "Une main d'homme ouverte, paume vers le haut"}},
             {UI_CONTROL(phoques),  Kind::PictureBox, window, {},                2520, 2640, 3075, 3000, -1, {.visible = false, .picture = ":/pictures/phoques.gif", .description = "Deux phoques qui jouent au ballon"}},

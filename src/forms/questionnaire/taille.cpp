@@ -7,6 +7,10 @@
 
 namespace {
 
+// The question after which the search starts, and whose rows 5 and 6 answer back; the age
+// question comes just before it.
+constexpr int lastQuestion = questions::count;
+
 // What the questionnaire says in its message boxes, and what the results window is told.
 const char* const coquetteriePrompt =
     "Allons Madame, pas de coquetterie !\rCe questionnaire est confidentiel, vous pouvez indiquer votre âge réel...";
@@ -34,10 +38,6 @@ TailleForm::TailleForm(app::Run& run) : Form(run)
     // Grown to a man's heading of the last question, the own heading reaches under the empty
     // lower edge of the title: it lies above the title there, so that none of its letters is cut.
     Label2->raise();
-
-    connect(bouton_suite, &QPushButton::clicked, this, &TailleForm::bouton_suite_Click);
-    onClick(Trèsgrand, this, &TailleForm::Trèsgrand_Click);
-    onClick(immense, this, &TailleForm::immense_Click);
 }
 
 ui::OptionButton* TailleForm::own(int row) const
@@ -115,9 +115,9 @@ void TailleForm::bouton_suite_Click()
             coquetterie = app::vbFalse;
             RéponseTaille = app::MsgBox(this, coquetteriePrompt, app::vbOKOnly, QString());
         } else {
-            applyQuestion(7);
+            applyQuestion(lastQuestion);
         }
-    } else if (titre == questions::question(7).title) {
+    } else if (titre == questions::question(lastQuestion).title) {
         auto* Résultats = run.create<RésultatsForm>();
         if (sexe == QLatin1String("f"))
             Résultats->Label3->setCaption(exigeante);
@@ -130,7 +130,7 @@ void TailleForm::bouton_suite_Click()
 
 void TailleForm::Trèsgrand_Click(qint16 Index)
 {
-    if (Titre->caption() != questions::question(7).title)
+    if (Titre->caption() != questions::question(lastQuestion).title)
         return;
     if (Index != 0)
         return;
@@ -148,7 +148,7 @@ void TailleForm::immense_Click(qint16 Index)
     const QString& sexe = run.accueil()->sexe;
     const QString& sexerecherché = run.accueil()->sexerecherché;
 
-    if (Titre->caption() != questions::question(7).title)
+    if (Titre->caption() != questions::question(lastQuestion).title)
         return;
     if (Index == 6 && sexerecherché == QLatin1String("h")) {
         RéponseTaille = app::MsgBox(this, rarePrompt, app::vbOKOnly + app::vbExclamation, rareTitle);

@@ -12,16 +12,7 @@ const char* const résultatsTitle = "RESULTATS";
 
 } // namespace
 
-RésultatsForm::RésultatsForm(app::Run& run) : Form(run)
-{
-    connect(Timer6, &QTimer::timeout, this, &RésultatsForm::Timer6_Timer);
-    connect(Timer1, &QTimer::timeout, this, &RésultatsForm::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &RésultatsForm::Timer2_Timer);
-    connect(Timer3, &QTimer::timeout, this, &RésultatsForm::Timer3_Timer);
-    connect(Timer4, &QTimer::timeout, this, &RésultatsForm::Timer4_Timer);
-    connect(Timer5, &QTimer::timeout, this, &RésultatsForm::Timer5_Timer);
-    connect(voir, &QPushButton::clicked, this, &RésultatsForm::voir_Click);
-}
+RésultatsForm::RésultatsForm(app::Run& run) : Form(run) {}
 
 // Each tick stops its own timer before starting the next, so every timer ticks once and
 // the chain Timer6, Timer1 ... Timer5 cannot run twice.

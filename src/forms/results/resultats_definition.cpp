@@ -19,15 +19,15 @@ WindowDef résultatsDefinition()
         .minButton = false,
         .maxButton = false,
         .controls = {
-            //    timer               interval enabled
-            timer(UI_CONTROL(Timer6), 2000,    true),
+            //    timer               interval enabled handler
+            timer(UI_CONTROL(Timer6), 2000,    true,   handlerOf<&RésultatsForm::Timer6_Timer>()),
             // control           kind              container caption                left  top   width height tab other
-            {UI_CONTROL(voir),   Kind::PushButton, window,   "Voir les fiches...",  3840, 6240, 2775,  735, 6, {.isDefault = true, .visible = false, .font = button}},
-            timer(UI_CONTROL(Timer5), 2500,    false),
-            timer(UI_CONTROL(Timer4), 2500,    false),
-            timer(UI_CONTROL(Timer3), 2500,    false),
-            timer(UI_CONTROL(Timer2), 2500,    false),
-            timer(UI_CONTROL(Timer1), 2000,    false),
+            {UI_CONTROL(voir),   Kind::PushButton, window,   "Voir les fiches...",  3840, 6240, 2775,  735, 6, {.isDefault = true, .visible = false, .font = button, .handler = handlerOf<&RésultatsForm::voir_Click>()}},
+            timer(UI_CONTROL(Timer5), 2500,    false,  handlerOf<&RésultatsForm::Timer5_Timer>()),
+            timer(UI_CONTROL(Timer4), 2500,    false,  handlerOf<&RésultatsForm::Timer4_Timer>()),
+            timer(UI_CONTROL(Timer3), 2500,    false,  handlerOf<&RésultatsForm::Timer3_Timer>()),
+            timer(UI_CONTROL(Timer2), 2500,    false,  handlerOf<&RésultatsForm::Timer2_Timer>()),
+            timer(UI_CONTROL(Timer1), 2000,    false,  handlerOf<&RésultatsForm::Timer1_Timer>()),
             {UI_CONTROL(Label6), Kind::Label,      window, "Nous avons classé ces trois fiches par ordre croissant de difficulté", 720, 5160, 6375, 975, 5, {.visible = false, .font = text}},
             {UI_CONTROL(Label1), Kind::Label,      window,   "RECHERCHE EN COURS",  1080,  600, 5925,  555, 4, {.font = title, .fore = Rgb{255, 0, 0}, .align = Align::Centre, .autoSize = true}},
             {UI_CONTROL(Label5), Kind::Label,      window, "Nous avons toutefois sélectionné pour vous 3 fiches correspondant plus ou moins à ce que vous recherchez", 480, 4080, 7815, 975, 3, {.visible = false, .font = text}},

@@ -16,10 +16,7 @@ const char* const rechercheManquanteTitle = "Fiche incomplète";
 
 } // namespace
 
-AccueilForm::AccueilForm(app::Run& run) : Form(run)
-{
-    connect(Command1, &QPushButton::clicked, this, &AccueilForm::Command1_Click);
-}
+AccueilForm::AccueilForm(app::Run& run) : Form(run) {}
 
 void AccueilForm::Command1_Click()
 {
