@@ -25,8 +25,9 @@ for option in "$@"; do
             # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb, the
             # Debian policy checker, the manual page reader and an XPath reader for the metainfo
             desktop-file-utils appstream dpkg-dev file lintian man-db groff-base libxml2-utils
-            # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
-            libclang-rt-14-dev clang
+            # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer
+            # runtimes (libclang-rt-dev: those of the release's own clang, whichever its version)
+            libclang-rt-dev clang
             # the format check of the sources
             clang-format
         )
