@@ -65,6 +65,10 @@ qt_options=(
     # Debian turns the Android deployment tool back on when cross-compiling.
     -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
 )
+# Qt 6.8's MIME database, which the web platform needs, reads its XML with the stream reader.
+if dpkg --compare-versions "$qt_version" ge 6.8; then
+    qt_options=("${qt_options[@]/#-DFEATURE_xmlstream=OFF/-DFEATURE_xmlstream=ON}")
+fi
 # Qt's CMake looks for an emsdk: a folder with its .emscripten, naming the emscripten folder,
 # which holds the compilers and the CMake files. Debian's are linked in.
 export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/tendrelia/emsdk"
