@@ -21,7 +21,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
 echo "Depends: $depends"
-names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+# Debian 13 renamed the libraries of the 64-bit time_t transition (libqt6core6t64): the same ones.
+names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//; s/t64$//')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
     grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package"
 done
