@@ -65,6 +65,10 @@ for option in "$@"; do
     fi
 done
 
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "setup.sh: no apt-get or dpkg here: tendrelia is made on Debian 12 or 13" >&2
+    exit 1
+fi
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -77,4 +81,14 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
+# A release without one of them is not one the program is made on: say so, in one line.
+unknown=()
+for p in "${missing[@]}"; do
+    candidate=$(apt-cache policy "$p" | sed -n 's/^ *Candidate: //p')
+    [ -n "$candidate" ] && [ "$candidate" != "(none)" ] || unknown+=("$p")
+done
+if [ ${#unknown[@]} -gt 0 ]; then
+    echo "setup.sh: this release has no ${unknown[*]}: tendrelia is made on Debian 12 or 13" >&2
+    exit 1
+fi
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"
