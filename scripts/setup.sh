@@ -62,6 +62,8 @@ for option in "$@"; do
             # its checks: Chromium, headless, driven from node (with its npm) through puppeteer-core
             chromium nodejs
         )
+        # Debian's npm is a package of its own; a node.js from elsewhere may bring its own npm.
+        command -v npm >/dev/null || packages+=(npm)
     fi
 done
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds tendrelia for the web on Debian 12 (build-web/: the page, its .js, its .wasm and Qt's
-# loader, which any static web server can serve as they are), with Debian's emscripten. Then
+# Builds tendrelia for the web on Debian 12 or 13 (build-web/: the page, its .js, its .wasm and
+# Qt's loader, which any static web server can serve as they are), with Debian's emscripten. Then
 # checks it (CTest label "web"): complete runs in headless Chromium, driven by real mouse,
 # keyboard and touch events.
 #
