@@ -86,7 +86,7 @@ echo "Installing: ${missing[*]}"
 # A release without one of them is not one the program is made on: say so, in one line.
 unknown=()
 for p in "${missing[@]}"; do
-    candidate=$(apt-cache policy "$p" | sed -n 's/^ *Candidate: //p')
+    candidate=$(LC_ALL=C apt-cache policy "$p" | sed -n 's/^ *Candidate: //p')
     [ -n "$candidate" ] && [ "$candidate" != "(none)" ] || unknown+=("$p")
 done
 if [ ${#unknown[@]} -gt 0 ]; then
