@@ -22,6 +22,16 @@ for option in "$@"; do
         *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
     esac
 done
+# The page starts the program through the loader of Qt 6.4's web platform, Debian 12's. Qt 6.5
+# and later load it otherwise (qtLoad(), windows as elements of the page), which the page and its
+# checks are not made for: with the Qt this release installs, say so before building anything.
+release_qt=$({ dpkg-query -W -f='${db:Status-Abbrev} ${Version}' qt6-base-dev 2>/dev/null || true; } | sed -n 's/^ii *//p')
+[ -n "$release_qt" ] ||
+    release_qt=$({ LC_ALL=C apt-cache policy qt6-base-dev 2>/dev/null || true; } | sed -n 's/^ *Candidate: //p')
+if [ -n "$release_qt" ] && [ "$release_qt" != "(none)" ] && dpkg --compare-versions "$release_qt" ge 6.5~; then
+    echo "web.sh: the web build needs Debian 12 (Qt 6.4): the page is made for Qt 6.4's loader, this release has Qt $release_qt" >&2
+    exit 1
+fi
 scripts/setup.sh --tests --web
 
 emscripten=/usr/share/emscripten
