@@ -24,14 +24,18 @@ for option in "$@"; do
 done
 # The page starts the program through the loader of Qt 6.4's web platform, Debian 12's. Qt 6.5
 # and later load it otherwise (qtLoad(), windows as elements of the page), which the page and its
-# checks are not made for: with the Qt this release installs, say so before building anything.
+# checks are not made for: with the Qt this release installs, say so before building anything,
+# before installing anything where apt already knows that Qt.
+refuse_later_qt() {
+    if [ -n "$1" ] && [ "$1" != "(none)" ] && dpkg --compare-versions "$1" ge 6.5~; then
+        echo "web.sh: the web build needs Debian 12 (Qt 6.4): the page is made for Qt 6.4's loader, this release has Qt $1" >&2
+        exit 1
+    fi
+}
 release_qt=$({ dpkg-query -W -f='${db:Status-Abbrev} ${Version}' qt6-base-dev 2>/dev/null || true; } | sed -n 's/^ii *//p')
 [ -n "$release_qt" ] ||
     release_qt=$({ LC_ALL=C apt-cache policy qt6-base-dev 2>/dev/null || true; } | sed -n 's/^ *Candidate: //p')
-if [ -n "$release_qt" ] && [ "$release_qt" != "(none)" ] && dpkg --compare-versions "$release_qt" ge 6.5~; then
-    echo "web.sh: the web build needs Debian 12 (Qt 6.4): the page is made for Qt 6.4's loader, this release has Qt $release_qt" >&2
-    exit 1
-fi
+refuse_later_qt "$release_qt"
 scripts/setup.sh --tests --web
 
 emscripten=/usr/share/emscripten
@@ -41,6 +45,7 @@ toolchain="$emscripten/cmake/Modules/Platform/Emscripten.cmake"
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 BINARYEN_CORES="$jobs"
 export EMSCRIPTEN="$emscripten"
 qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+refuse_later_qt "$qt_version"
 qt_options=(
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
