@@ -22,13 +22,13 @@ for option in "$@"; do
         *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
     esac
 done
-# The page starts the program through the loader of Qt 6.4's web platform, Debian 12's. Qt 6.5
-# and later load it otherwise (qtLoad(), windows as elements of the page), which the page and its
-# checks are not made for: with the Qt this release installs, say so before building anything,
-# before installing anything where apt already knows that Qt.
+# The page and its checks are made for Qt 6.4's web platform, Debian 12's, which draws every
+# window on the page's one canvas. Qt 6.5 and later make each window an element of the page and
+# start the program otherwise (qtLoad()): with such a Qt, say so before building anything, and
+# before installing anything where apt already knows the release's Qt.
 refuse_later_qt() {
     if [ -n "$1" ] && [ "$1" != "(none)" ] && dpkg --compare-versions "$1" ge 6.5~; then
-        echo "web.sh: the web build needs Debian 12 (Qt 6.4): the page is made for Qt 6.4's loader, this release has Qt $1" >&2
+        echo "web.sh: the web build needs Debian 12 (Qt 6.4): the page is made for Qt 6.4's web platform, this release has Qt $1" >&2
         exit 1
     fi
 }
