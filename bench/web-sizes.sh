@@ -36,6 +36,7 @@ wasm-opt -Oz --enable-mutable-globals --enable-sign-ext --enable-bulk-memory ten
     echo "wasm-opt -Oz over it:                    $(size "$work/opt.wasm")" ||
     echo "wasm-opt -Oz over it: fails"
 
-full=$(cat /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold,Italic,BoldItalic}.ttf | gzip -9 | wc -c)
+liberation=$(sed -n 's/^TENDRELIA_LIBERATION_DIR:PATH=//p' CMakeCache.txt)
+full=$(cat "$liberation"/LiberationSans-{Regular,Bold,Italic,BoldItalic}.ttf | gzip -9 | wc -c)
 cut=$(cat webfonts/TendreliaSans-{Regular,Bold,Italic,BoldItalic}.ttf | gzip -9 | wc -c)
 echo "the four faces gzipped: $full bytes whole, $cut bytes cut down to the Western characters"

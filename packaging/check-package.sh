@@ -23,7 +23,9 @@ echo "Depends: $depends"
 # The X11 platform plugin, as the system installs it.
 xcb=$(dpkg-query -S '*/platforms/libqxcb.so' | sed 's/[:,].*//')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 "$xcb" fonts-liberation2; do
-    depends_on "$depends" "$package" || fail "Depends lacks $package: apt installs the program without it"
+    # Debian 13 renamed the libraries of the 64-bit time_t transition (libqt6core6t64): the same ones.
+    depends_on "$depends" "$package" || depends_on "$depends" "${package}t64" ||
+        fail "Depends lacks $package: apt installs the program without it"
 done
 # No other platform plugin: that package holds the VNC one, which serves the windows to the network.
 if depends_on "$depends" qt6-qpa-plugins; then

@@ -26,8 +26,9 @@ for option in "$@"; do
             # install and package checks: freedesktop validators, dpkg-shlibdeps for the .deb, the
             # Debian policy checker, the manual page reader and an XPath reader for the metainfo
             desktop-file-utils appstream dpkg-dev file lintian man-db groff-base libxml2-utils
-            # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer runtimes
-            libclang-rt-14-dev clang
+            # the checked build: clang with its AddressSanitizer and UndefinedBehaviorSanitizer
+            # runtimes (libclang-rt-dev: those of the release's own clang, whichever its version)
+            libclang-rt-dev clang
             # the format check of the sources
             clang-format
             # the layouts' own face for the font tests: a free face renamed, by the font subsetter
@@ -65,9 +66,15 @@ for option in "$@"; do
             # its checks: Chromium, headless, driven from node (with its npm) through puppeteer-core
             chromium nodejs
         )
+        # Debian's npm is a package of its own; a node.js from elsewhere may bring its own npm.
+        command -v npm >/dev/null || packages+=(npm)
     fi
 done
 
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "setup.sh: no apt-get or dpkg here: tendrelia is made on Debian 12 or 13" >&2
+    exit 1
+fi
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -80,4 +87,14 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
+# A release without one of them is not one the program is made on: say so, in one line.
+unknown=()
+for p in "${missing[@]}"; do
+    candidate=$(LC_ALL=C apt-cache policy "$p" | sed -n 's/^ *Candidate: //p')
+    [ -n "$candidate" ] && [ "$candidate" != "(none)" ] || unknown+=("$p")
+done
+if [ ${#unknown[@]} -gt 0 ]; then
+    echo "setup.sh: this release has no ${unknown[*]}: tendrelia is made on Debian 12 or 13" >&2
+    exit 1
+fi
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds tendrelia for the web on Debian 12 (build-web/: the page, its style and scripts, the
 # program's .js and .wasm, each with its gzip and brotli copies, which any static web server can
-# serve as they are), with Debian's emscripten. Then
+# serve as they are), with Debian's emscripten; on a release whose Qt is 6.5 or later it stops at
+# once, in one line. Then
 # checks it (CTest label "web"): complete runs in headless Chromium, driven by real mouse,
 # keyboard and touch events.
 #
@@ -24,6 +25,20 @@ for option in "$@"; do
         *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
     esac
 done
+# The page and its checks are made for Qt 6.4's web platform, Debian 12's, which draws every
+# window on the page's one canvas. Qt 6.5 and later make each window an element of the page and
+# start the program otherwise (qtLoad()): with such a Qt, say so before building anything, and
+# before installing anything where apt already knows the release's Qt.
+refuse_later_qt() {
+    if [ -n "$1" ] && [ "$1" != "(none)" ] && dpkg --compare-versions "$1" ge 6.5~; then
+        echo "web.sh: the web build needs Debian 12 (Qt 6.4): the page is made for Qt 6.4's web platform, this release has Qt $1" >&2
+        exit 1
+    fi
+}
+release_qt=$({ dpkg-query -W -f='${db:Status-Abbrev} ${Version}' qt6-base-dev 2>/dev/null || true; } | sed -n 's/^ii *//p')
+[ -n "$release_qt" ] ||
+    release_qt=$({ LC_ALL=C apt-cache policy qt6-base-dev 2>/dev/null || true; } | sed -n 's/^ *Candidate: //p')
+refuse_later_qt "$release_qt"
 scripts/setup.sh --tests --web
 
 emscripten=/usr/share/emscripten
@@ -33,6 +48,7 @@ toolchain="$emscripten/cmake/Modules/Platform/Emscripten.cmake"
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 BINARYEN_CORES="$jobs"
 export EMSCRIPTEN="$emscripten"
 qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+refuse_later_qt "$qt_version"
 qt_options=(
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -71,6 +87,10 @@ qt_options=(
     # Debian turns the Android deployment tool back on when cross-compiling.
     -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
 )
+# Qt 6.8's MIME database, which the web platform needs, reads its XML with the stream reader.
+if dpkg --compare-versions "$qt_version" ge 6.8; then
+    qt_options=("${qt_options[@]/#-DFEATURE_xmlstream=OFF/-DFEATURE_xmlstream=ON}")
+fi
 # Qt's CMake looks for an emsdk: a folder with its .emscripten, naming the emscripten folder,
 # which holds the compilers and the CMake files. Debian's are linked in.
 export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/tendrelia/emsdk"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds tendrelia.exe for 64-bit Windows on Debian 12 (build-windows/tendrelia.exe): one file,
-# Qt and the C++ runtime linked in. Then checks it (CTest label "windows"): its icon and version
-# information read back, and complete runs under Wine on the end-to-end suite's desktop.
+# Builds tendrelia.exe for 64-bit Windows on Debian 12 or 13 (build-windows/tendrelia.exe): one
+# file, Qt and the C++ runtime linked in. Then checks it (CTest label "windows"): its icon and
+# version information read back, and complete runs under Wine on the end-to-end suite's desktop.
 #
 # Qt comes from Debian's own source package of the host's Qt, built once, statically, by
 # scripts/qt-build.sh into ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with

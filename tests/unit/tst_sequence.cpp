@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+#include <type_traits>
+#include <utility>
+
 // The step engine of the questionnaire: one click of "suite..." per question, the teasing box
 // for a woman at the age question, and the hand-over to the results window.
 class TestSequence : public RunTest
@@ -26,16 +29,28 @@ private slots:
 
 namespace {
 
-// No other window reaches the questionnaire's own two variables.
+// No other window reaches the questionnaire's own two variables; a class that shows either one
+// is seen to. (Written without requires-expressions, which clang-format 14 and 19 lay out
+// differently.)
+template <typename Form, typename = void>
+constexpr bool reachesAnswer = false;
 template <typename Form>
-constexpr bool reachesItsVariables = requires(Form& f)
+constexpr bool reachesAnswer<Form, std::void_t<decltype(std::declval<Form&>().RéponseTaille)>> = true;
+template <typename Form, typename = void>
+constexpr bool reachesFlag = false;
+template <typename Form>
+constexpr bool reachesFlag<Form, std::void_t<decltype(std::declval<Form&>().coquetterie)>> = true;
+template <typename Form>
+constexpr bool reachesItsVariables = reachesAnswer<Form> || reachesFlag<Form>;
+struct ShowsAnswer
 {
-    f.RéponseTaille;
-}
-|| requires(Form& f)
-{
-    f.coquetterie;
+    app::Integer RéponseTaille = 0;
 };
+struct ShowsFlag
+{
+    app::Integer coquetterie = 0;
+};
+static_assert(reachesItsVariables<ShowsAnswer> && reachesItsVariables<ShowsFlag>);
 static_assert(!reachesItsVariables<TailleForm>);
 
 const QString teasingPrompt = boxes::coquetterie.promptText();

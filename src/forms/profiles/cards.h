@@ -17,7 +17,10 @@ namespace cards {
 
 struct Card
 {
-    ui::PictureBox* FicheForm::*picture;
+    // The picture box's member of the profile window (named through an alias, which clang-format
+    // 14 and 19 lay out alike).
+    using Picture = ui::PictureBox* FicheForm::*;
+    Picture picture;
     QStringList lines;
 };
 
