@@ -5,10 +5,101 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#ifdef Q_OS_WASM
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+
+#include <memory>
+#include <utility>
+#include <vector>
+#endif
 
 namespace app {
 
 namespace {
+
+#ifdef Q_OS_WASM
+/*
+ * Qt 6.4's web platform hides an answered box at once, but its exec() returns only from a later
+ * turn of the browser's loop. A tap or a key in between would reach the window behind while the
+ * handler that asked is still waiting, and a box asked for then would start its wait before the
+ * first one has returned, which the platform cannot wind back (the page freezes). That input is
+ * held from the answer on and handed to its windows, in order, once the handler has finished,
+ * as a desktop's window system would have queued it.
+ */
+class HeldInput : public QObject
+{
+public:
+    // From the box's answer until the held input has been handed on.
+    void hold()
+    {
+        if (!m_holding) {
+            m_holding = true;
+            qApp->installEventFilter(this);
+        }
+    }
+
+    // Once exec() has returned: the handler that asked goes on first.
+    void release(QWidget* owner)
+    {
+        m_owner = owner ? owner->window()->windowHandle() : nullptr;
+        QMetaObject::invokeMethod(this, &HeldInput::handOn, Qt::QueuedConnection);
+    }
+
+    // Every box asked for, so that input held past a box asked for meanwhile is dropped: on a
+    // desktop it would have gone to that box, or been refused under it.
+    int asked = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            // The window system's input comes to a window first; the widgets get it from there.
+            if (!receiver->isWindowType() || !event->spontaneous())
+                return false;
+            m_held.push_back({static_cast<QWindow*>(receiver), std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void handOn()
+    {
+        qApp->removeEventFilter(this);
+        m_holding = false;
+        auto held = std::exchange(m_held, {});
+        const int before = asked;
+        for (auto& [window, event] : held) {
+            if (asked != before)
+                break;
+            // Keys go to the window the activation came back to; the answered box is hidden.
+            const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+            QWindow* target = key ? m_owner.data() : window.data();
+            if (target && target->isVisible())
+                QCoreApplication::sendEvent(target, event.get());
+        }
+    }
+
+    bool m_holding = false;
+    std::vector<std::pair<QPointer<QWindow>, std::unique_ptr<QEvent>>> m_held;
+    QPointer<QWindow> m_owner;
+};
+
+HeldInput& heldInput()
+{
+    static HeldInput held;
+    return held;
+}
+#endif
 
 class QtBackend : public MsgBoxBackend
 {
@@ -16,12 +107,24 @@ public:
     Integer ask(QWidget* owner, const QString& prompt, int style, const QString& title) override
     {
         MessageBox box(prompt, style, title, owner);
+#ifdef Q_OS_WASM
+        HeldInput& held = heldInput();
+        ++held.asked;
+        QObject::connect(&box, &QDialog::finished, &held, &HeldInput::hold);
+        // The web platform activates any window clicked, even one under a box, which then
+        // takes the keys that the box should have: the box takes them back.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* now) {
+            if (box.isVisible() && now != box.windowHandle())
+                box.activateWindow();
+        });
+#endif
         box.exec();
 #ifdef Q_OS_WASM
         // The web platform gives the activation back to no window when a box closes, where a
         // desktop gives it back to the box's owner.
         if (owner)
             owner->window()->activateWindow();
+        held.release(owner);
 #endif
         return box.answer();
     }
