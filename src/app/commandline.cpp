@@ -1,4 +1,7 @@
 #include "commandline.h"
+#ifdef Q_OS_WASM
+#include "msgbox.h"
+#endif
 #include "startup.h"
 
 #include <QCommandLineParser>
@@ -195,7 +198,11 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[])
 {
     g_display = namedDisplay(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+#ifdef Q_OS_WASM
+    std::unique_ptr<QApplication> application = std::make_unique<WebApplication>(argc, argv);
+#else
     auto application = std::make_unique<QApplication>(argc, argv);
+#endif
     qInstallMessageHandler(previous);
     for (const HeldMessage& m : std::as_const(g_held))
         qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);

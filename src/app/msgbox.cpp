@@ -22,11 +22,12 @@ namespace {
 #ifdef Q_OS_WASM
 /*
  * Qt 6.4's web platform hides an answered box at once, but its exec() returns only from a later
- * turn of the browser's loop. A tap or a key in between would reach the window behind while the
- * handler that asked is still waiting, and a box asked for then would start its wait before the
- * first one has returned, which the platform cannot wind back (the page freezes). That input is
- * held from the answer on and handed to its windows, in order, once the handler has finished,
- * as a desktop's window system would have queued it.
+ * turn of the browser's loop. A click or a tap in between would reach the window behind while
+ * the handler that asked is still waiting, and a box asked for then would start its wait before
+ * the first one has returned, which the platform cannot wind back (the page freezes). That input
+ * is held from the answer on and handed to its windows, in order, once the handler has finished,
+ * as a desktop's window system would have queued it. (A key in between reaches no window: the
+ * platform gives the keyboard back only once exec() has returned.)
  */
 class HeldInput : public QObject
 {
@@ -40,11 +41,43 @@ public:
         }
     }
 
-    // Once exec() has returned: the handler that asked goes on first.
-    void release(QWidget* owner)
+    // Once exec() has returned: the handler that asked goes on first, to its end.
+    void released(QWidget* owner)
     {
         m_owner = owner ? owner->window()->windowHandle() : nullptr;
-        QMetaObject::invokeMethod(this, &HeldInput::handOn, Qt::QueuedConnection);
+        m_released = m_holding;
+    }
+
+    // Called once the event being handled has been, whole: the handler that asked the box
+    // has finished. The held input goes on from here, on the stack the box itself was asked
+    // from, which is the only one Qt's web platform can wait on again.
+    void handOn()
+    {
+        if (!m_released)
+            return;
+        qApp->removeEventFilter(this);
+        m_holding = m_released = false;
+        auto held = std::exchange(m_held, {});
+        const int before = asked;
+        for (auto& [window, event] : held) {
+            if (asked != before)
+                break;
+            // Keys go to the window the activation came back to; the answered box is hidden.
+            const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+            QWindow* target = key ? m_owner.data() : window.data();
+            if (target && target->isVisible())
+                QCoreApplication::sendEvent(target, event.get());
+        }
+    }
+
+    // A handler asks for another box right after the first: what was held would have gone to
+    // that box, or been refused under it.
+    void drop()
+    {
+        if (m_holding)
+            qApp->removeEventFilter(this);
+        m_holding = m_released = false;
+        m_held.clear();
     }
 
     // Every box asked for, so that input held past a box asked for meanwhile is dropped: on a
@@ -72,24 +105,8 @@ protected:
     }
 
 private:
-    void handOn()
-    {
-        qApp->removeEventFilter(this);
-        m_holding = false;
-        auto held = std::exchange(m_held, {});
-        const int before = asked;
-        for (auto& [window, event] : held) {
-            if (asked != before)
-                break;
-            // Keys go to the window the activation came back to; the answered box is hidden.
-            const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-            QWindow* target = key ? m_owner.data() : window.data();
-            if (target && target->isVisible())
-                QCoreApplication::sendEvent(target, event.get());
-        }
-    }
-
     bool m_holding = false;
+    bool m_released = false;
     std::vector<std::pair<QPointer<QWindow>, std::unique_ptr<QEvent>>> m_held;
     QPointer<QWindow> m_owner;
 };
@@ -101,6 +118,23 @@ HeldInput& heldInput()
 }
 #endif
 
+} // namespace
+
+#ifdef Q_OS_WASM
+bool WebApplication::notify(QObject* receiver, QEvent* event)
+{
+    // A box's wait leaves the events it was asked from unfinished: they finish once it has
+    // returned, and the depth comes back to 0 with the first of them.
+    ++m_depth;
+    const bool handled = QApplication::notify(receiver, event);
+    if (--m_depth == 0)
+        heldInput().handOn();
+    return handled;
+}
+#endif
+
+namespace {
+
 class QtBackend : public MsgBoxBackend
 {
 public:
@@ -109,6 +143,7 @@ public:
         MessageBox box(prompt, style, title, owner);
 #ifdef Q_OS_WASM
         HeldInput& held = heldInput();
+        held.drop();
         ++held.asked;
         QObject::connect(&box, &QDialog::finished, &held, &HeldInput::hold);
         // The web platform activates any window clicked, even one under a box, which then
@@ -121,10 +156,10 @@ public:
         box.exec();
 #ifdef Q_OS_WASM
         // The web platform gives the activation back to no window when a box closes, where a
-        // desktop gives it back to the box's owner.
+        // desktop gives it back to the box's owner: the keys held meanwhile go to the owner.
         if (owner)
             owner->window()->activateWindow();
-        held.release(owner);
+        held.released(owner);
 #endif
         return box.answer();
     }
