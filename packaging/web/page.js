@@ -1,10 +1,4 @@
 "use strict";
-// The part of Qt's screen the windows take: the largest right and lower edges of the windows'
-// frames, with a few pixels to spare. A smaller page scales the whole program down to fit it
-// through Qt's own scale factor, so that it draws every picture and letter at the screen's
-// resolution, and takes taps and clicks where they land.
-const desktop = { width: 684, height: 588 };
-const scale = Math.min(1, innerWidth / desktop.width, innerHeight / desktop.height);
 const screen = document.getElementById("screen");
 const status = document.getElementById("status");
 const statusText = document.getElementById("status-text");
@@ -49,7 +43,6 @@ function showProgress(share) {
 
 loadProgram({
   canvas: screen,
-  environment: scale < 1 ? { QT_SCALE_FACTOR: String(scale) } : {},
   wasmSize: Number(document.querySelector('meta[name="tendrelia-wasm-size"]').content),
   progress: showProgress,
   started: () => { status.style.display = "none"; screen.focus(); },

@@ -353,7 +353,11 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[])
     g_display = namedDisplay(argc, argv);
     g_platforms = requestedPlatforms(argc, argv);
     g_previous = qInstallMessageHandler(holdMessage);
+#ifdef Q_OS_WASM
+    std::unique_ptr<QApplication> application = std::make_unique<WebApplication>(argc, argv);
+#else
     auto application = std::make_unique<QApplication>(argc, argv);
+#endif
     // A platform may start with no screen to show the windows on.
     if (!QGuiApplication::primaryScreen())
         giveUp(QStringLiteral("Qt's platform plugin '%1' cannot start here").arg(QGuiApplication::platformName()) +

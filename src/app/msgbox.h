@@ -4,6 +4,9 @@
 
 #include <QMessageBox>
 #include <QString>
+#ifdef Q_OS_WASM
+#include <QApplication>
+#endif
 
 class QWidget;
 
@@ -52,6 +55,22 @@ public:
 };
 
 void setMsgBoxBackend(MsgBoxBackend* backend);
+
+#ifdef Q_OS_WASM
+// In the browser, the application: the input that comes while an answered box is closing is
+// held (Qt's web platform gives its exec() back only later) and handed on once the event that
+// asked the box, and so its handler, has been handled whole.
+class WebApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    int m_depth = 0;
+};
+#endif
 
 // The real box, built but not run: the Qt back end makes one for each call, execs it and
 // reads its answer. It lives for that call only; its parent is the window it is shown over,

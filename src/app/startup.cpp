@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 #ifdef Q_OS_WASM
+#include "webpage.h"
+
 #include <QSurfaceFormat>
 #endif
 
@@ -33,6 +35,9 @@ void prepareApplication()
 #endif
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tendrelia.ico")));
     ui::initialise();
+#ifdef Q_OS_WASM
+    web::followPage();
+#endif
 }
 
 void start(Run& run)

@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_WASM
 #include "pageaccess.h"
+#include "webpage.h"
 
 #include <emscripten.h>
 #endif
@@ -61,6 +62,10 @@ void Run::adopt(ui::Window& w)
     // A close request from the window manager ends the program, whichever window gets it,
     // so that no run is ever left without a window on screen.
     w.onCloseRequest = [this] { end(); };
+#ifdef Q_OS_WASM
+    // The page centres the windows' places.
+    w.setGeometry(w.geometry().translated(web::origin()));
+#endif
     notify(Operation::Create, w.name());
 }
 

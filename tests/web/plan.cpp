@@ -596,6 +596,7 @@ int main(int argc, char* argv[])
     QFile out(folder + QStringLiteral("/plan.json"));
     if (!out.open(QIODevice::WriteOnly))
         qFatal("cannot write plan.json");
-    out.write(QJsonDocument(QJsonObject{{"runs", runs}}).toJson());
+    const QJsonArray desktop{layouts::webDesktopWidth, layouts::webDesktopHeight};
+    out.write(QJsonDocument(QJsonObject{{"runs", runs}, {"desktop", desktop}}).toJson());
     return 0;
 }

@@ -3,8 +3,12 @@
 // action a look at the page, compared with what the Linux build showed at the same point.
 //
 // Usage: node run.mjs --page <build-web> --plan <folder of plan.json> --run hf|hh|ff|fh
-//                     [--phone] [--shots <folder>]
+//                     [--phone] [--turn | --resize | --ratio] [--shots <folder>]
 // --phone: a phone held upright (390 x 844 CSS pixels, device pixel ratio 3), driven by taps.
+// The page changes during the run, at question 4 and again with the first box open, and the
+// run goes on to its end: --turn, the phone held sideways first, then upright, then sideways;
+// --resize, a desktop page made smaller, then larger; --ratio, a desktop whose device pixel
+// ratio goes from 1 to 2, then to 1.5 (the browser moved to another screen, or zoomed).
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import os from "node:os";
@@ -30,7 +34,19 @@ const shots = option("--shots");
 const plan = JSON.parse(fs.readFileSync(path.join(planDir, "plan.json"), "utf8"));
 const run = plan.runs[runName];
 if (!run) throw new Error(`no run ${runName} in the plan`);
-const label = `${runName}${phone ? "-phone" : ""}`;
+const change = ["--turn", "--resize", "--ratio"].find((c) => args.includes(c))?.slice(2);
+const label = `${runName}${phone ? "-phone" : ""}${change ? `-${change}` : ""}`;
+// The page the run starts in, and those it changes to. A desktop page keeps the program's whole
+// size (the program keeps the scale it started with).
+const pages = phone
+  ? change === "turn"
+    ? [[844, 390, 3], [390, 844, 3], [844, 390, 3]]
+    : [[390, 844, 3]]
+  : change === "resize"
+    ? [[1024, 768, 1], [700, 600, 1], [1280, 900, 1]]
+    : change === "ratio"
+      ? [[1024, 768, 1], [1024, 768, 2], [1024, 768, 1.5]]
+      : [[1024, 768, 1]];
 
 // The web platform's frame around a window's client area: a 4-pixel border, and above the
 // client area a title bar of 18 pixels between two borders; the active window's title bar in
@@ -235,15 +251,47 @@ async function drive() {
     });
   });
   page.on("pageerror", (error) => logs.push(String(error)));
-  if (phone) {
-    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  } else {
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
-  }
+  let pageAt = 0;
+  const showPage = async () => {
+    const [w, h, ratio] = pages[pageAt];
+    await page.setViewport({ width: w, height: h, deviceScaleFactor: ratio, isMobile: phone, hasTouch: phone });
+  };
+  await showPage();
   await page.goto(`${origin}/`, { waitUntil: "load" });
-  const scale = await page.evaluate(() => scale);
-  const dpr = phone ? 3 : 1;
-  const k = scale * dpr; // device pixels to one of Qt's pixels
+  // The program scales itself to the page it starts in (on a phone, to the screen turned either
+  // way), and sits centred in it: it says where the windows' places start, in CSS pixels.
+  await page.waitForFunction(() => document.getElementById("screen").dataset.left !== undefined, { timeout: waitMs });
+  const scale = await page.evaluate(() => Number(document.getElementById("screen").dataset.scale));
+  const [startWidth, startHeight] = pages[0];
+  const fits = (w, h) => Math.min(1, w / plan.desktop[0], h / plan.desktop[1]);
+  const expectedScale = phone ? Math.min(fits(startWidth, startHeight), fits(startHeight, startWidth)) : fits(startWidth, startHeight);
+  if (Math.abs(scale - expectedScale) > 1e-9) throw new Error(`the program is drawn at ${scale} of its size, where the page asks for ${expectedScale}`);
+  const width = Math.round(plan.desktop[0] * scale), height = Math.round(plan.desktop[1] * scale);
+  let left, top, dpr, k; // where the windows' part of the page is, and the device pixels to one of Qt's
+  const placed = async () => {
+    const [w, h, ratio] = pages[pageAt];
+    // Centred: as far from the page's left and right edges, and from its top and bottom.
+    const centred = ([x, y]) => Math.abs(x - (w - width) / 2) <= 1 && Math.abs(y - (h - height) / 2) <= 1;
+    const at = () => page.evaluate(() => {
+      const d = document.getElementById("screen").dataset;
+      return [Number(d.left), Number(d.top), devicePixelRatio];
+    });
+    try {
+      await page.waitForFunction((w, h, width, height, ratio) => {
+        const d = document.getElementById("screen").dataset;
+        return devicePixelRatio === ratio && Math.abs(Number(d.left) - (w - width) / 2) <= 1 &&
+          Math.abs(Number(d.top) - (h - height) / 2) <= 1;
+      }, { timeout: waitMs }, w, h, width, height, ratio);
+    } catch {
+      const [x, y] = await at();
+      throw new Error(`on a page of ${w} x ${h} the program is not centred: its windows' part of the page is at ${x},${y}, ${width} x ${height}`);
+    }
+    [left, top] = await at();
+    if (!centred([left, top])) throw new Error("the program moved");
+    dpr = ratio;
+    k = scale * dpr;
+  };
+  await placed();
   const css = (x) => x * scale;
   // The frame is the platform's, in CSS pixels whatever Qt's scale: in Qt's pixels here.
   const fb = border / scale;
@@ -254,7 +302,8 @@ async function drive() {
   let revealFrom = 0;
   let previousWhat = "the page opening";
 
-  const screenshot = async () => PNG.sync.read(await page.screenshot({ type: "png" }));
+  const screenshot = async () =>
+    PNG.sync.read(await page.screenshot({ type: "png", clip: { x: left, y: top, width, height } }));
   const where = () => `${runName} step ${step} (${previousWhat})`;
 
   // The web platform draws the active window's title bar in one colour, between the white
@@ -368,7 +417,12 @@ async function drive() {
     return [css(base.x + at[0]), css(base.y + at[1])];
   }
 
+  // At a point of the program's screen.
   async function press(x, y) {
+    await pressPage(left + x, top + y);
+  }
+
+  async function pressPage(x, y) {
     if (phone) await page.touchscreen.tap(x, y);
     else await page.mouse.click(x, y);
   }
@@ -377,6 +431,16 @@ async function drive() {
     ++step;
     if (s.expect === "window" || s.expect === "box") {
       await expectView(s);
+      // The page changes in the middle of the questionnaire, and again with the first box open:
+      // the same view is then seen again, centred in the new page, and the run goes on.
+      if (pageAt + 1 < pages.length && (s.what === "question 4" || (pageAt === 1 && s.expect === "box"))) {
+        ++pageAt;
+        await showPage();
+        await placed();
+        previousWhat = `${s.what}, the page now ${pages[pageAt].join(" x ")}`;
+        await expectView(s);
+        console.log(`  the page changed to ${pages[pageAt][0]} x ${pages[pageAt][1]} at device pixel ratio ${pages[pageAt][2]}`);
+      }
       if (s.expect === "window") origins.window = { x: s.client[0], y: s.client[1], w: s.client[2] };
       else {
         const shot = await screenshot();
@@ -445,7 +509,7 @@ async function drive() {
     throw new Error(`the page keeps something: ${JSON.stringify(kept)}`);
 
   // "Recommencer" starts the program again, on its welcome window.
-  await press(...(await page.evaluate(() => {
+  await pressPage(...(await page.evaluate(() => {
     const r = document.getElementById("again").getBoundingClientRect();
     return [r.x + r.width / 2, r.y + r.height / 2];
   })));

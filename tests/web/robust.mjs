@@ -1,0 +1,247 @@
+// The web build under input faster than a person's, in headless Chromium: a box asked for again
+// right after its answer, a click on the window under a box, and a seeded monkey.
+//
+// Usage: node robust.mjs --page <build-web> --plan <folder of plan.json> --case double|behind|monkey
+//                        [--seed N] [--runs N]
+// double: the welcome window's two boxes, each answered and asked for again 0 to 5 ms later, by
+//   a click, a tap, Enter and Space; the box comes again each time and the page goes on.
+// behind: with a box up, a click on the window under it; the box still takes Enter, Space and
+//   Escape.
+// monkey: mouse clicks, taps and keys at random points of the windows, 0 to 40 ms apart, for
+//   --runs runs (20 by default) of 400 events, starting again whenever the page says the program
+//   has ended. A failure names its seed; --seed replays that run alone.
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+
+import { servePage } from "./serve.mjs";
+
+const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
+const puppeteer = require("puppeteer-core");
+
+const args = process.argv.slice(2);
+const option = (name) => {
+  const at = args.indexOf(name);
+  return at < 0 ? undefined : args[at + 1];
+};
+const pageDir = path.resolve(option("--page"));
+const plan = JSON.parse(fs.readFileSync(path.join(option("--plan"), "plan.json"), "utf8"));
+const which = option("--case");
+const waitMs = 15000;
+
+// The welcome window and its controls, from the plan (the layout tables' places).
+const welcome = plan.runs.hf.steps[0].client;
+const control = (what) => plan.runs.hf.steps.find((s) => s.do === "click" && s.what === what).at;
+const suite = control("Command1");
+const homme = control("Homme");
+
+const server = await servePage(pageDir);
+const origin = server.origin;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  userDataDir: profile,
+  args: ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--enable-unsafe-swiftshader", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+});
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+let lastLogs = []; // the console of the page opened last
+
+// A page with the program started on it. `waits` counts the boxes' waits for an answer; the
+// console is kept, where Qt says it could not wait.
+async function open({ touch = false } = {}) {
+  const page = await browser.newPage();
+  const logs = [];
+  lastLogs = logs;
+  page.on("console", (message) => logs.push(message.text()));
+  page.on("pageerror", (error) => logs.push(`page error: ${error}`));
+  await page.evaluateOnNewDocument(() => {
+    let waits = 0;
+    const wakeUps = new WeakMap();
+    Object.defineProperty(window, "tendreliaWaits", { get: () => waits });
+    Object.defineProperty(Object.prototype, "qtAsyncifyWakeUp", {
+      configurable: true,
+      get() { return wakeUps.get(this); },
+      set(value) {
+        if (value !== undefined) ++waits;
+        wakeUps.set(this, value);
+      },
+    });
+  });
+  await page.setViewport(touch ? { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }
+    : { width: 1024, height: 768, deviceScaleFactor: 1 });
+  await page.goto(`${origin}/`, { waitUntil: "load" });
+  await page.waitForFunction(() => document.getElementById("screen").dataset.left !== undefined, { timeout: waitMs });
+  const at = await page.evaluate(() => ({ ...document.getElementById("screen").dataset }));
+  const scale = Number(at.scale);
+  // A point of the welcome window's client area, in the page.
+  const point = ([x, y]) => [Number(at.left) + (welcome[0] + x) * scale, Number(at.top) + (welcome[1] + y) * scale];
+  const waits = () => page.evaluate(() => window.tendreliaWaits);
+  const stuck = () => logs.find((l) => /already suspended|page error|abort/i.test(l));
+  // Qt shows its first window a little after the page says where it goes.
+  await page.waitForFunction(() => document.getElementById("status").style.display === "none", { timeout: waitMs });
+  return { page, logs, point, waits, stuck, scale };
+}
+
+async function waitFor(p, count, what) {
+  const started = Date.now();
+  for (;;) {
+    const stuck = p.stuck();
+    if (stuck) throw new Error(`${what}: the page says "${stuck}"`);
+    const n = await p.waits();
+    if (n >= count) return n;
+    if (Date.now() - started > waitMs) throw new Error(`${what}: ${n} boxes asked for, where ${count} were due`);
+    await sleep(20);
+  }
+}
+
+async function click(p, at, touch) {
+  const [x, y] = p.point(at);
+  if (touch) await p.page.touchscreen.tap(x, y);
+  else await p.page.mouse.click(x, y);
+}
+
+// --- A box asked for again right after its answer ----------------------------------------------
+async function double() {
+  // The welcome window's two boxes: the user's own sex missing, then the one sought.
+  for (const box of ["own sex missing", "sought sex missing"]) {
+    for (const touch of [false, true]) {
+      const p = await open({ touch });
+      if (box === "sought sex missing") await click(p, homme, touch);
+      await click(p, suite, touch);
+      let n = await waitFor(p, 1, `${box}: the first click on "Suite..."`);
+      const asks = touch ? ["tap"] : ["click", "Enter", "Space"];
+      for (const ask of asks) {
+        for (let delay = 0; delay <= 5; ++delay) {
+          const what = `${box}: the box answered, then asked for again by ${ask} ${delay} ms later`;
+          await p.page.keyboard.press("Enter");
+          if (delay) await sleep(delay);
+          if (ask === "click" || ask === "tap") {
+            await click(p, suite, touch);
+            n = await waitFor(p, n + 1, what);
+            console.log(`  ${what}: the box again`);
+          } else {
+            // Qt 6.4's web platform gives the keyboard to no window until the box's exec() has
+            // returned: a key pressed before is lost, where a desktop would deliver it. The page
+            // goes on all the same: a click asks for the box, or is refused under the one the
+            // key asked for.
+            await p.page.keyboard.press(ask);
+            await click(p, suite, touch);
+            n = await waitFor(p, n + 1, what);
+            console.log(`  ${what}: the box again, from the key or the click after it`);
+          }
+        }
+      }
+      // And the page goes on: the last box answered, the window takes the next click.
+      await p.page.keyboard.press("Enter");
+      await click(p, suite, touch);
+      await waitFor(p, n + 1, `${box}: a last click after the last answer`);
+      await p.page.close();
+    }
+  }
+}
+
+// --- A click on the window under a box ---------------------------------------------------------
+async function behind() {
+  const p = await open();
+  await click(p, suite, false);
+  let n = await waitFor(p, 1, "the first click on \"Suite...\"");
+  for (const key of ["Enter", "Space", "Escape"]) {
+    await click(p, homme, false);
+    await p.page.keyboard.press(key);
+    // The box answered, "Suite..." asks for it again; had the window under it taken the
+    // keyboard, the box would still be up and the click refused.
+    await click(p, suite, false);
+    n = await waitFor(p, n + 1, `a click beside the box, then ${key}: the box did not take ${key}`);
+    console.log(`  a click beside the box, then ${key}: the box took it`);
+  }
+  await p.page.close();
+}
+
+// --- The monkey --------------------------------------------------------------------------------
+// A small seeded generator (mulberry32), so that a seed gives the same events every time.
+function random(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const keys = ["Enter", "Space", "Tab", "Escape", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "KeyO", "KeyN"];
+
+async function monkeyRun(seed, events) {
+  const next = random(seed);
+  const touch = next() < 0.3;
+  const p = await open({ touch });
+  let ends = 0;
+  try {
+    for (let i = 0; i < events; ++i) {
+      const kind = next();
+      if (kind < 0.55) {
+        // Anywhere in the windows' part of the screen, more often where the buttons are.
+        const at = next() < 0.5 ? [suite[0] + (next() - 0.5) * 60, suite[1] + (next() - 0.5) * 30]
+          : [next() * welcome[2], next() * welcome[3]];
+        await click(p, at, touch);
+      } else {
+        await p.page.keyboard.press(keys[Math.floor(next() * keys.length)]);
+      }
+      await sleep(Math.floor(next() * 41));
+      const stuck = p.stuck();
+      if (stuck) throw new Error(`after ${i + 1} events the page says "${stuck}"`);
+      // The program ended: the page offers to start again, and the monkey takes it.
+      if (await p.page.evaluate(() => getComputedStyle(document.getElementById("ended")).display !== "none")) {
+        ++ends;
+        await Promise.all([p.page.waitForNavigation({ waitUntil: "load" }), p.page.click("#again")]);
+        await p.page.waitForFunction(() => document.getElementById("status").style.display === "none", { timeout: waitMs });
+      }
+    }
+    // Still answering: the page runs its script, and the program draws.
+    await p.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    const stuck = p.stuck();
+    if (stuck) throw new Error(`at the end the page says "${stuck}"`);
+  } finally {
+    await p.page.close();
+  }
+  return { touch, ends };
+}
+
+async function monkey() {
+  const seed = option("--seed");
+  const runs = seed !== undefined ? 1 : Number(option("--runs") ?? 20);
+  const first = seed !== undefined ? Number(seed) : Date.now() % 100000;
+  for (let r = 0; r < runs; ++r) {
+    const s = first + r;
+    try {
+      const { touch, ends } = await monkeyRun(s, 400);
+      console.log(`  seed ${s}: 400 ${touch ? "taps and keys" : "clicks and keys"}, ${ends} ends of the program, no failure`);
+    } catch (error) {
+      throw new Error(`seed ${s} (replay: --case monkey --seed ${s}): ${error.message}`);
+    }
+  }
+}
+
+let failure;
+try {
+  if (which === "double") await double();
+  else if (which === "behind") await behind();
+  else if (which === "monkey") await monkey();
+  else throw new Error(`no case ${which}`);
+} catch (error) {
+  failure = error;
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+if (failure) {
+  console.error(`FAIL ${which}: ${failure.message}`);
+  if (lastLogs.length) console.error(`the page's console:\n  ${lastLogs.join("\n  ")}`);
+  process.exit(1);
+}
+console.log(`PASS ${which}`);
