@@ -302,8 +302,10 @@ async function drive() {
   let revealFrom = 0;
   let previousWhat = "the page opening";
 
+  // Within the page as it is: a screenshot beyond it would resize the page for a moment, and the
+  // program would follow.
   const screenshot = async () =>
-    PNG.sync.read(await page.screenshot({ type: "png", clip: { x: left, y: top, width, height } }));
+    PNG.sync.read(await page.screenshot({ type: "png", clip: { x: left, y: top, width, height }, captureBeyondViewport: false }));
   const where = () => `${runName} step ${step} (${previousWhat})`;
 
   // The web platform draws the active window's title bar in one colour, between the white
