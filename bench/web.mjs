@@ -31,8 +31,9 @@ const serveScript = path.join(path.dirname(fileURLToPath(import.meta.url)), "../
 const server = spawn("python3", [serveScript, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
 const origin = await new Promise((resolve) => server.stdout.once("data", (line) => resolve(String(line).trim())));
 
-const shows = (png) => {
-  const i = (welcomeLabel.y * png.width + welcomeLabel.x) * 4;
+// at: where the program places its windows' part of the page, once it has said so.
+const shows = (png, at) => {
+  const i = ((at.top + welcomeLabel.y) * png.width + at.left + welcomeLabel.x) * 4;
   return welcomeLabel.colour.every((c, k) => Math.abs(png.data[i + k] - c) <= 8);
 };
 
@@ -78,9 +79,10 @@ async function load(network, memory) {
   });
   const cdp = await page.createCDPSession();
   let seen = null;
+  let at = null;
   cdp.on("Page.screencastFrame", async (frame) => {
     cdp.send("Page.screencastFrameAck", { sessionId: frame.sessionId }).catch(() => {});
-    if (seen === null && shows(PNG.sync.read(Buffer.from(frame.data, "base64"))))
+    if (seen === null && at !== null && shows(PNG.sync.read(Buffer.from(frame.data, "base64")), at))
       seen = frame.metadata.timestamp * 1000;
   });
   await page.goto("about:blank");
@@ -93,7 +95,14 @@ async function load(network, memory) {
   await page.goto(`${origin}`, { waitUntil: "load", timeout: 0 });
   const start = await page.evaluate(() => performance.timeOrigin);
   const deadline = Date.now() + 3 * (goals[network ?? "local"] + 10000);
-  while (seen === null && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 20));
+  while (seen === null && Date.now() < deadline) {
+    // The program says where its windows go before it shows the first one.
+    at ??= await page.evaluate(() => {
+      const d = document.getElementById("screen")?.dataset;
+      return d?.left === undefined ? null : { left: Number(d.left), top: Number(d.top) };
+    });
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
   await cdp.send("Page.stopScreencast");
   let stats = null;
   if (memory && seen !== null) {

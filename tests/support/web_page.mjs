@@ -20,9 +20,10 @@ export const failures = {
 // While the program comes: "Chargement… 42 %" (a narrow no-break space before the sign).
 export const loading = /^Chargement… (\d{1,3})\u202f%$/;
 
-// The welcome window's title label, "L'agence tendrelia", on a 1024 x 768 page at scale 1: green
+// The welcome window's title label, "L'agence tendrelia", on a page at scale 1: green
 // (192, 255, 192) from 48 + 115 to 48 + 115 + 454 across, at 16 + 101 down (the layout table),
-// the client area 20 pixels below the top of the web platform's frame.
+// the client area 20 pixels below the top of the web platform's frame; from where the program
+// places its windows' part of the page (the canvas's data-left and data-top, in CSS pixels).
 export const welcomeLabel = { x: 115 + 60, y: 101 + 20, colour: [192, 255, 192] };
 
 // Chromium's network emulation: bytes per second down and up, latency in ms.

@@ -166,11 +166,16 @@ async function loadFast4g() {
   await page.waitForFunction(() => getComputedStyle(document.getElementById("status")).display === "none",
     { timeout: waitMs });
   const deadline = Date.now() + waitMs;
+  const placed = await page.evaluate(() => {
+    const d = document.getElementById("screen").dataset;
+    return [Number(d.left), Number(d.top)];
+  });
   let welcome = false;
   while (!welcome && Date.now() < deadline) {
     const shot = await page.screenshot({ type: "png" });
     const image = PNG.sync.read(shot);
-    const { x, y, colour } = expected.welcomeLabel;
+    const { colour } = expected.welcomeLabel;
+    const x = placed[0] + expected.welcomeLabel.x, y = placed[1] + expected.welcomeLabel.y;
     const i = (y * image.width + x) * 4;
     welcome = colour.every((c, k) => Math.abs(image.data[i + k] - c) <= 8);
     if (welcome) save(shot, "fast4g-welcome");
