@@ -78,19 +78,19 @@ struct Reading
     QString fault;
 };
 
-// The platform plugins that a platform specification names: "name:argument" or a list of them
-// joined by ';', as Qt tries them in turn.
-QStringList platformNames(const QString& specification)
+// The platform plugins that a -platform value (or QT_QPA_PLATFORM) names: "name:argument" or
+// a list of them joined by ';', as Qt tries them in turn.
+QStringList platformNames(const QString& value)
 {
     QStringList names;
-    for (const QString& platform : specification.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString& platform : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         names << platform.section(QLatin1Char(':'), 0, 0);
     return names;
 }
 
-QString refusedPlatform(const QString& specification)
+QString refusedPlatform(const QString& value)
 {
-    for (const QString& name : platformNames(specification)) {
+    for (const QString& name : platformNames(value)) {
         const auto is = [&](const char* network) { return name == QLatin1String(network); };
         if (std::any_of(std::begin(networkPlatforms), std::end(networkPlatforms), is))
             return name;
