@@ -226,19 +226,15 @@ void TestCommandLine::helpListsTheOptions()
 // cannot raise the welcome window, once it is shown. That one ends the program as Qt ends it.
 void TestCommandLine::qtWarningsArePassedOn()
 {
-    QTemporaryDir open;
-    // 0755, where Qt wants 0700.
-    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                          QFileDevice::ExeOther;
-    QVERIFY(QFile::setPermissions(open.path(), everyone));
-    const QString err = QStringLiteral("QStandardPaths: wrong permissions on runtime directory %1, 0755 instead of "
-                                       "0700\n"
-                                       "This plugin does not support raise()\n")
-                            .arg(open.path());
+    // Qt warns of a setting it does not know while the application object is built, the time its
+    // messages are held, on every Qt the program builds with; the offscreen platform then warns
+    // again at the first window, and QT_FATAL_WARNINGS=2 makes that second warning the end.
+    const QString err = QStringLiteral("Unknown scale factor rounding policy: Bidon. Supported values are: Round, "
+                                       "Ceil, Floor, RoundPreferFloor, PassThrough.\n"
+                                       "This plugin does not support raise()\n");
     const Result result =
         runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen")}, QString(), err,
-                   {QStringLiteral("XDG_RUNTIME_DIR=") + open.path(), QStringLiteral("QT_FATAL_WARNINGS=2")});
+                   {QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY=Bidon"), QStringLiteral("QT_FATAL_WARNINGS=2")});
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.status, -1);
