@@ -9,9 +9,9 @@
 // keys: the keyboard alone, the focus checked at every step. --phone: a phone held upright.
 import fs from "node:fs";
 import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
 
+import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
 
 const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
@@ -39,17 +39,8 @@ const revealWaitMs = 30000;
 const server = await servePage(pageDir);
 const origin = server.origin;
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: [
-    "--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--enable-unsafe-swiftshader", "--force-renderer-accessibility",
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-  ],
-});
+const chromium = await launchChromium(puppeteer, ["--force-renderer-accessibility"]);
+const browser = chromium.browser;
 
 // --- What a reader hears ----------------------------------------------------------------------
 // A reader says blanks and line breaks alike, as a pause at most.
@@ -338,20 +329,5 @@ async function checkWaits(page, complete = true) {
 }
 
 // --- Everything above is defined: the run ---------------------------------------------------
-let failure;
 const logs = [];
-try {
-  await drive();
-} catch (error) {
-  failure = error;
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-}
-if (failure) {
-  console.error(`FAIL ${label}: ${failure.message}`);
-  if (logs.length) console.error(`the page's console:\n  ${logs.join("\n  ")}`);
-  process.exit(1);
-}
-console.log(`PASS ${label}`);
+await finish(label, drive, { chromium, server, logs: () => logs });

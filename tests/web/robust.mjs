@@ -12,9 +12,9 @@
 //   has ended. A failure names its seed; --seed replays that run alone.
 import fs from "node:fs";
 import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
 
+import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
 
 const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
@@ -38,14 +38,8 @@ const homme = control("Homme");
 
 const server = await servePage(pageDir);
 const origin = server.origin;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--enable-unsafe-swiftshader", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-});
+const chromium = await launchChromium(puppeteer);
+const browser = chromium.browser;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 let lastLogs = []; // the console of the page opened last
 
@@ -226,22 +220,8 @@ async function monkey() {
   }
 }
 
-let failure;
-try {
-  if (which === "double") await double();
-  else if (which === "behind") await behind();
-  else if (which === "monkey") await monkey();
-  else throw new Error(`no case ${which}`);
-} catch (error) {
-  failure = error;
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-}
-if (failure) {
-  console.error(`FAIL ${which}: ${failure.message}`);
-  if (lastLogs.length) console.error(`the page's console:\n  ${lastLogs.join("\n  ")}`);
-  process.exit(1);
-}
-console.log(`PASS ${which}`);
+const cases = { double, behind, monkey };
+await finish(which, async () => {
+  if (!cases[which]) throw new Error(`no case ${which}`);
+  await cases[which]();
+}, { chromium, server, logs: () => lastLogs });

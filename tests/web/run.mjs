@@ -11,9 +11,9 @@
 // ratio goes from 1 to 2, then to 1.5 (the browser moved to another screen, or zoomed).
 import fs from "node:fs";
 import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
 
+import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
 
 // puppeteer-core and pngjs, from the folder where npm installed them as the lock file pins them.
@@ -81,34 +81,10 @@ const server = await servePage(pageDir);
 const origin = server.origin;
 
 // --- The browser ------------------------------------------------------------------------------
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: [
-    "--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--enable-unsafe-swiftshader",
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-  ],
-});
-let failure;
+const chromium = await launchChromium(puppeteer);
+const browser = chromium.browser;
 const logs = [];
-try {
-  await drive();
-} catch (error) {
-  failure = error;
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-}
-if (failure) {
-  console.error(`FAIL ${label}: ${failure.message}`);
-  if (logs.length) console.error(`the page's console:\n  ${logs.join("\n  ")}`);
-  process.exit(1);
-}
-console.log(`PASS ${label}`);
+await finish(label, drive, { chromium, server, logs: () => logs });
 
 // --- Pictures ---------------------------------------------------------------------------------
 function readPng(file) {
