@@ -166,12 +166,13 @@ async function loadFast4g() {
   await page.waitForFunction(() => getComputedStyle(document.getElementById("status")).display === "none",
     { timeout: waitMs });
   const deadline = Date.now() + waitMs;
-  const placed = await page.evaluate(() => {
-    const d = document.getElementById("screen").dataset;
-    return [Number(d.left), Number(d.top)];
-  });
   let welcome = false;
   while (!welcome && Date.now() < deadline) {
+    // Where the program places its windows now: it centres them again as the page settles.
+    const placed = await page.evaluate(() => {
+      const d = document.getElementById("screen").dataset;
+      return [Number(d.left), Number(d.top)];
+    });
     const shot = await page.screenshot({ type: "png" });
     const image = PNG.sync.read(shot);
     const { colour } = expected.welcomeLabel;
