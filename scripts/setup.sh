@@ -86,7 +86,9 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
+# A fresh machine may be installing its own updates: wait for apt's lock rather than fail.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${sudo[@]}" "${apt[@]}" update -qq
 # A release without one of them is not one the program is made on: say so, in one line.
 unknown=()
 for p in "${missing[@]}"; do
@@ -97,4 +99,4 @@ if [ ${#unknown[@]} -gt 0 ]; then
     echo "setup.sh: this release has no ${unknown[*]}: tendrelia is made on Debian 12 or 13" >&2
     exit 1
 fi
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"
