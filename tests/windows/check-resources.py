@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """check-resources.py <tendrelia.exe> <version>: reads back from the Windows program what Explorer
-shows of it, its icon and its version information (the project's, four numbers: 1.0.0.0), and
-checks that it needs no file beside it."""
+shows of it, its icon and its version information (the project's, four numbers as
+project(VERSION) writes them), and checks that it needs no file beside it."""
 
 import struct
 import sys
