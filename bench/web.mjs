@@ -7,13 +7,14 @@
 // welcome window shows, beside that of a blank page, and the program's heap.
 // Usage: node bench/web.mjs <build-web> [loads [network loads]]   (10 and 5 by default;
 // TENDRELIA_WEB_PACKAGES: where npm put the packages)
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { networks, welcomeLabel } from "../tests/support/web_page.mjs";
+import { networks } from "../tests/support/web_page.mjs";
+import { launchChromium } from "../tests/web/chromium.mjs";
+import { installPage, serveInstalled } from "../tests/web/serve.mjs";
+import { placed, showsWelcome } from "../tests/web/welcome.mjs";
 
 const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
 const { PNG } = require("pngjs");
@@ -24,26 +25,11 @@ const loads = Number(process.argv[3] ?? 10);
 const networkLoads = Number(process.argv[4] ?? 5);
 const goals = { local: 1000, "Fast 4G": 3000, "Slow 3G": 60000 };
 
-const work = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-bench-"));
-const site = path.join(work, "site");
-execFileSync("cmake", ["--install", buildDir, "--prefix", site], { stdio: "ignore" });
-const serveScript = path.join(path.dirname(fileURLToPath(import.meta.url)), "../scripts/serve-web.py");
-const server = spawn("python3", [serveScript, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
-const origin = await new Promise((resolve) => server.stdout.once("data", (line) => resolve(String(line).trim())));
-
-// at: where the program places its windows' part of the page, once it has said so.
-const shows = (png, at) => {
-  const i = ((at.top + welcomeLabel.y) * png.width + at.left + welcomeLabel.x) * 4;
-  return welcomeLabel.colour.every((c, k) => Math.abs(png.data[i + k] - c) <= 8);
-};
-
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: path.join(work, "profile"),
-  args: ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--enable-unsafe-swiftshader", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-});
+const installed = installPage(buildDir);
+const server = await serveInstalled(installed.site);
+const { origin } = server;
+const chromium = await launchChromium(puppeteer);
+const { browser } = chromium;
 
 // The resident memory of the browser's renderers, in MB (one page open: its own renderer).
 function rendererMB() {
@@ -82,7 +68,7 @@ async function load(network, memory) {
   let at = null;
   cdp.on("Page.screencastFrame", async (frame) => {
     cdp.send("Page.screencastFrameAck", { sessionId: frame.sessionId }).catch(() => {});
-    if (seen === null && at !== null && shows(PNG.sync.read(Buffer.from(frame.data, "base64")), at))
+    if (seen === null && showsWelcome(PNG.sync.read(Buffer.from(frame.data, "base64")), at))
       seen = frame.metadata.timestamp * 1000;
   });
   await page.goto("about:blank");
@@ -96,11 +82,9 @@ async function load(network, memory) {
   const start = await page.evaluate(() => performance.timeOrigin);
   const deadline = Date.now() + 3 * (goals[network ?? "local"] + 10000);
   while (seen === null && Date.now() < deadline) {
-    // The program says where its windows go before it shows the first one.
-    at ??= await page.evaluate(() => {
-      const d = document.getElementById("screen")?.dataset;
-      return d?.left === undefined ? null : { left: Number(d.left), top: Number(d.top) };
-    });
+    // The program says where its windows go before it shows the first one, and centres them
+    // again as the page settles.
+    at = (await placed(page)) ?? at;
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
   await cdp.send("Page.stopScreencast");
@@ -134,7 +118,7 @@ try {
   console.log(`renderer's resident memory: ${stats.blank} MB on a blank page, ${stats.welcome} MB with the` +
     ` welcome window (+${stats.welcome - stats.blank} MB); the program's heap ${stats.heap} MB`);
 } finally {
-  await browser.close();
-  server.kill();
-  fs.rmSync(work, { recursive: true, force: true });
+  await chromium.close();
+  server.close();
+  installed.remove();
 }

@@ -6,18 +6,11 @@
 # checks it (CTest label "web"): complete runs in headless Chromium, driven by real mouse,
 # keyboard and touch events.
 #
-# Qt comes from Debian's own source package of the host's Qt, built once, statically, by
-# scripts/qt-build.sh into ${XDG_CACHE_HOME:-~/.cache}/tendrelia/ under a name that changes with
-# its version, its options and patches, the compiler, the toolchain file and that script; a later run that
-# finds it complete reuses it.
-# JOBS sets the parallel jobs (the number of processors by default).
+# Qt, its cache and JOBS: as scripts/lib/cross.sh says.
 # Usage: scripts/web.sh [--serve]   (--serve: installs the page into build-web/site/ and serves it
 # on 127.0.0.1 instead of checking, as scripts/serve-web.py does; PORT sets the port, 8000 by
 # default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root="$PWD"
-jobs="${JOBS:-$(nproc)}"
 serve=
 for option in "$@"; do
     case $option in
@@ -25,6 +18,8 @@ for option in "$@"; do
         *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
     esac
 done
+# shellcheck source=lib/cross.sh
+. "$(dirname "$0")/lib/cross.sh"
 # The page and its checks are made for Qt 6.4's web platform, Debian 12's, which draws every
 # window on the page's one canvas. Qt 6.5 and later make each window an element of the page and
 # start the program otherwise (qtLoad()): with such a Qt, say so before building anything, and
@@ -47,16 +42,12 @@ toolchain="$emscripten/cmake/Modules/Platform/Emscripten.cmake"
 # takes no more threads than the build.
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 BINARYEN_CORES="$jobs"
 export EMSCRIPTEN="$emscripten"
-qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+qt_version="$(host_qt_version)"
 refuse_later_qt "$qt_version"
 qt_options=(
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    # Core, Gui and Widgets are all the program uses. OpenGL stays: the web platform draws
-    # through WebGL.
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF
-    -DFEATURE_glib=OFF
+    -DCMAKE_BUILD_TYPE=MinSizeRel "${qt_static[@]}" -DFEATURE_thread=OFF "${qt_no_extras[@]}"
+    # OpenGL stays: the web platform draws through WebGL.
+    "${qt_modules_off[@]}"
     # Nor any widget, dialog or format beyond labels, frames, option and push buttons, message
     # boxes, pictures and timers: the static link keeps what the styles name of them. Qt 6.4
     # needs its main window, tool bar and menu bar to build at all, and the web platform its
@@ -81,11 +72,8 @@ qt_options=(
     # compressed: the program looks no file's type up).
     -DFEATURE_style_fusion=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_mimetype_database=OFF
     # Qt's own copies: Debian's emscripten has no ports and a cache it never adds to.
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_doubleconversion=OFF
-    # Debian turns the Android deployment tool back on when cross-compiling.
-    -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
+    "${qt_bundled[@]}"
+    "${qt_cross_off[@]}"
 )
 # Qt 6.8's MIME database, which the web platform needs, reads its XML with the stream reader.
 if dpkg --compare-versions "$qt_version" ge 6.8; then
@@ -107,22 +95,15 @@ qt_patches=()
 for patch in scripts/qt-patches/wasm-*.patch; do
     qt_patches+=(--patch "$patch")
 done
-qt="$(JOBS="$jobs" scripts/qt-build.sh wasm "$qt_version" "$toolchain" "$(emcc --version | head -1)" \
-    "${qt_patches[@]}" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten "${qt_options[@]}")"
-qt_seconds=$((SECONDS - start))
+build_qt wasm "$toolchain" "$(emcc --version | head -1)" \
+    "${qt_patches[@]}" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten "${qt_options[@]}"
 echo "Qt ready in $qt_seconds s: $qt"
 
 # The program: the same sources and CMake project as on Linux, with Qt's own toolchain file,
 # which hands on to emscripten's (CMake preset "web", which finds that Qt through
 # TENDRELIA_WEB_QT).
 export TENDRELIA_WEB_QT="$qt"
-# A build folder set up with another Qt starts afresh: CMake keeps the Qt it found first.
-fresh=()
-if [ -f build-web/CMakeCache.txt ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-web/CMakeCache.txt; then
-    fresh=(--fresh)
-fi
-cmake --preset web "${fresh[@]}"
-cmake --build --preset web --parallel "$jobs"
+build_program web build-web
 page_seconds=$((SECONDS - start - qt_seconds))
 wasm="$root/build-web/tendrelia.wasm"
 echo "tendrelia.wasm: $(stat -c %s "$wasm") bytes, $(stat -c %s "$wasm.gz") gzipped, $(stat -c %s "$wasm.br") brotli;" \

@@ -93,7 +93,8 @@ void TestCommandLine::run_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    const QString version = QStringLiteral("tendrelia 1.0.0.0\n");
+    // The project's version, as the build gives it (project(VERSION)).
+    const QString version = QStringLiteral("tendrelia " TENDRELIA_EXPECTED_VERSION "\n");
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
     QTest::newRow("-version") << QStringList{"-version"} << 0 << version << "";

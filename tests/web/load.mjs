@@ -13,16 +13,15 @@
 //            which holds the keyboard and starts again
 //   serve    what the server sends for each file: the brotli copy, the gzip copy or the file
 //            itself as the browser accepts, with the policy; nothing outside the page
-import { execFileSync, spawn } from "node:child_process";
-import { EventEmitter } from "node:events";
 import fs from "node:fs";
 import http from "node:http";
 import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
-import { fileURLToPath } from "node:url";
 import * as expected from "../support/web_page.mjs";
+import { launchChromium } from "./chromium.mjs";
+import { installPage, serveInstalled, types } from "./serve.mjs";
+import { placed, showsWelcome } from "./welcome.mjs";
 
 const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
 const { PNG } = require("pngjs");
@@ -36,12 +35,10 @@ const option = (name) => {
 const buildDir = path.resolve(option("--page"));
 const which = option("--case");
 const shots = option("--shots");
-const serveScript = path.join(path.dirname(fileURLToPath(import.meta.url)), "../../scripts/serve-web.py");
 const waitMs = 60000;
 
-const work = fs.mkdtempSync(path.join(os.tmpdir(), "tendrelia-load-"));
-const site = path.join(work, "site");
-execFileSync("cmake", ["--install", buildDir, "--prefix", site], { stdio: "ignore" });
+const installed = installPage(buildDir);
+const { site } = installed;
 const wasm = path.join(site, "tendrelia.wasm");
 const wasmBytes = fs.readFileSync(wasm);
 
@@ -60,11 +57,8 @@ if (which === "cut") {
   fs.writeFileSync(wasm, garbled);
 }
 
-const server = which === "stalled" ? stallingServer() : spawn("python3", [serveScript, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
-const origin = await new Promise((resolve, reject) => {
-  server.stdout.once("data", (line) => resolve(String(line).trim().replace(/\/$/, "")));
-  server.once("exit", (code) => reject(new Error(`the server stopped (${code})`)));
-});
+const server = await (which === "stalled" ? stallingServer() : serveInstalled(site));
+const { origin } = server;
 
 // A server that sends the page, then half the .wasm, and then nothing, the connection open.
 function stallingServer() {
@@ -73,43 +67,34 @@ function stallingServer() {
     const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
     const file = path.join(site, name);
     if (name.includes("/") || !fs.existsSync(file)) return response.writeHead(404).end();
-    const type = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
-    response.writeHead(200, { "Content-Type": type[path.extname(name)] ?? "application/octet-stream",
+    response.writeHead(200, { "Content-Type": types[path.extname(name)] ?? "application/octet-stream",
       "Content-Length": fs.statSync(file).size });
     if (name !== "tendrelia.wasm") return response.end(fs.readFileSync(file));
     response.write(wasmBytes.subarray(0, wasmBytes.length / 2));
     held.push(response);
   });
-  const handle = new EventEmitter();
-  handle.stdout = new EventEmitter();
-  handle.kill = () => { held.forEach((r) => r.destroy()); httpServer.close(); };
-  httpServer.listen(0, "127.0.0.1", () => handle.stdout.emit("data", `http://127.0.0.1:${httpServer.address().port}/`));
-  return handle;
+  return new Promise((resolve) => httpServer.listen(0, "127.0.0.1", () => resolve({
+    origin: `http://127.0.0.1:${httpServer.address().port}`,
+    close: () => { held.forEach((r) => r.destroy()); httpServer.close(); },
+  })));
 }
 
-let browser;
+let chromium;
 let failure;
 const logs = [];
 try {
   if (which === "serve") {
     await checkServer();
   } else {
-    browser = await puppeteer.launch({
-      executablePath: "/usr/bin/chromium",
-      headless: true,
-      userDataDir: path.join(work, "profile"),
-      args: ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-        "--disable-sync", "--enable-unsafe-swiftshader", ...(which === "webgl" ? ["--disable-webgl"] : []),
-        ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-    });
+    chromium = await launchChromium(puppeteer, which === "webgl" ? ["--disable-webgl"] : []);
     await (which === "fast4g" ? loadFast4g() : which === "crash" ? crash() : loadFailing(which));
   }
 } catch (error) {
   failure = error;
 } finally {
-  await browser?.close();
-  server.kill();
-  fs.rmSync(work, { recursive: true, force: true });
+  await chromium?.close();
+  server.close();
+  installed.remove();
 }
 if (failure) {
   console.error(`FAIL ${which}: ${failure.message}`);
@@ -126,7 +111,7 @@ function save(png, name) {
 
 // A page that notes what it showed in its status line, and every breach of its policy.
 async function openPage() {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   page.on("console", (message) => logs.push(message.text()));
   page.on("pageerror", (error) => logs.push(`uncaught: ${error}`));
   await page.evaluateOnNewDocument(() => {
@@ -169,16 +154,9 @@ async function loadFast4g() {
   let welcome = false;
   while (!welcome && Date.now() < deadline) {
     // Where the program places its windows now: it centres them again as the page settles.
-    const placed = await page.evaluate(() => {
-      const d = document.getElementById("screen").dataset;
-      return [Number(d.left), Number(d.top)];
-    });
+    const at = await placed(page);
     const shot = await page.screenshot({ type: "png" });
-    const image = PNG.sync.read(shot);
-    const { colour } = expected.welcomeLabel;
-    const x = placed[0] + expected.welcomeLabel.x, y = placed[1] + expected.welcomeLabel.y;
-    const i = (y * image.width + x) * 4;
-    welcome = colour.every((c, k) => Math.abs(image.data[i + k] - c) <= 8);
+    welcome = showsWelcome(PNG.sync.read(shot), at);
     if (welcome) save(shot, "fast4g-welcome");
     else await new Promise((resolve) => setTimeout(resolve, 100));
   }

@@ -16,6 +16,7 @@
 #include "driver.h"
 #include "layout.h"
 #include "layouts.h"
+#include "question_texts.h"
 #include "runs.h"
 
 #include "app/msgbox.h"
@@ -549,7 +550,7 @@ QJsonObject Planner::makeKeys()
     expectWindow(accueil, QStringLiteral("a woman sought"));
     key(QStringLiteral("Return"));
     expectWindow(taille, QStringLiteral("question 1"));
-    for (int question = 2; question <= 7; ++question) {
+    for (int question = 2; question <= texts::questionCount(); ++question) {
         key(QStringLiteral("Return"));
         expectWindow(taille, QStringLiteral("question %1").arg(question));
     }
@@ -557,7 +558,8 @@ QJsonObject Planner::makeKeys()
     expectWindow(résultats, QStringLiteral("the results window searching"));
     while (driver::tick(run.Résultats())) {
     }
-    expectWindow(résultats, QStringLiteral("the results window with its whole verdict"), 14000);
+    expectWindow(résultats, QStringLiteral("the results window with its whole verdict"),
+                 layouts::revealDueMs(std::size(layouts::reveal) - 1));
     key(QStringLiteral("Tab"));
     expectWindow(résultats, QStringLiteral("the focus on \"Voir les fiches...\""));
     key(QStringLiteral("Return"));

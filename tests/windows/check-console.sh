@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# check-console.sh EXE: where tendrelia.exe, a program with windows and no console of its own,
-# writes its command line's answers under Wine, by how it was started: with standard handles
-# (redirected), it writes to them; with none, but from a console (cmd's start in a terminal),
-# to that console; with none and no console, into a message box.
+# check-console.sh EXE VERSION: where tendrelia.exe, a program with windows and no console of
+# its own, writes its command line's answers under Wine, by how it was started: with standard
+# handles (redirected), it writes to them; with none, but from a console (cmd's start in a
+# terminal), to that console; with none and no console, into a message box. VERSION: the
+# project's, which --version says.
 set -euo pipefail
-exe=$1
+exe=$1 version=$2
 # Each run ends by itself at once; a program waiting on a box no one sees is stopped.
 net=120
 work=$(mktemp -d)
@@ -55,7 +56,7 @@ status=0
 timeout $net script -qec "wine cmd /c start /wait tendrelia.exe --version >redirected" typescript </dev/null >/dev/null ||
     status=$?
 [ "$status" -eq 0 ] || fail "--version in a console: status $status"
-tr -d '\r' <typescript | grep -Fq 'tendrelia 1.0.0.0' || fail "--version is not on the console: $(cat typescript)"
+tr -d '\r' <typescript | grep -Fq "tendrelia $version" || fail "--version is not on the console: $(cat typescript)"
 [ ! -s redirected ] || fail "--version went to the console's standard output: $(cat redirected)"
 status=0
 timeout $net script -qec "wine cmd /c start /wait tendrelia.exe --bogus 2>redirected" typescript </dev/null >/dev/null ||

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""check-resources.py <tendrelia.exe>: reads back from the Windows program what Explorer shows
-of it, its icon and its version information, and checks that it needs no file beside it."""
+"""check-resources.py <tendrelia.exe> <version>: reads back from the Windows program what Explorer
+shows of it, its icon and its version information (the project's, four numbers as
+project(VERSION) writes them), and checks that it needs no file beside it."""
 
 import struct
 import sys
@@ -9,15 +10,14 @@ import pefile
 
 # The icon group, in its order: width, height, colours.
 ICONS = [(32, 32, 2), (32, 32, 16), (16, 16, 16)]
-VERSION = (1, 0, 0, 0)
 LANGUAGE = 1033  # US English
 CODE_PAGE = 1200  # Unicode
 STRINGS = {
-    "FileVersion": "1.00",
+    "FileVersion": None,  # the version's text: the major number, a dot, the minor one in two digits
     "InternalName": "tendrelia2",
     "OriginalFilename": "tendrelia2.exe",
     "ProductName": "Tendre~1",
-    "ProductVersion": "1.00",
+    "ProductVersion": None,
 }
 # What it may import: Windows' own libraries, nothing shipped with a compiler or with Qt.
 SYSTEM_DLLS = {
@@ -74,6 +74,12 @@ def icons(pe):
 
 
 def main():
+    global VERSION
+    if len(sys.argv) != 3:
+        sys.exit(__doc__.split(":")[0])
+    VERSION = tuple(int(n) for n in sys.argv[2].split("."))
+    text = f"{VERSION[0]}.{VERSION[1]:02d}"
+    STRINGS.update(FileVersion=text, ProductVersion=text)
     pe = pefile.PE(sys.argv[1])
     expect("machine", pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"])
     expect("subsystem", pe.OPTIONAL_HEADER.Subsystem, pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
