@@ -10,6 +10,36 @@ const again = document.getElementById("again");
 // A right click is the program's, not the browser's menu.
 screen.addEventListener("contextmenu", (event) => event.preventDefault());
 
+// One finger on the program is the program's: its taps and double taps. Two are the browser's
+// pinch-zoom, which the program would cancel by taking the first finger's touch (the browser
+// lets no gesture start from a touch a page has taken): the program takes none, and sees none
+// of a touch once a second finger comes, its first finger's touch cancelled. Seen before the
+// program's own handlers, from the window.
+let pinching = false;
+for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+  addEventListener(type, (event) => {
+    if (!event.isTrusted) return;
+    if (event.touches.length >= 2 && !pinching) {
+      pinching = true;
+      const added = new Set([...event.changedTouches].map((t) => t.identifier));
+      const first = [...event.touches].filter((t) => !added.has(t.identifier));
+      // Then ended, which the program, once cancelled, lets go unseen: it keeps no touch of a
+      // finger that has gone.
+      for (const type of ["touchcancel", "touchend"]) {
+        screen.dispatchEvent(new TouchEvent(type, {
+          bubbles: true, cancelable: true, touches: [], targetTouches: [], changedTouches: first,
+        }));
+      }
+    }
+    if (pinching) {
+      event.stopPropagation();
+      if (event.touches.length === 0) pinching = false;
+      return;
+    }
+    if (type === "touchstart") event.preventDefault = () => {};
+  }, { capture: true });
+}
+
 // What the page says when the program cannot go on, and what to do: one sentence each.
 const failures = {
   webgl: "Ce navigateur n'offre pas WebGL, sans lequel le programme ne peut pas s'afficher\u00a0: " +

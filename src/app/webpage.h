@@ -1,13 +1,13 @@
 #pragma once
 
 /*
- * The program in a web page: its windows centred in the page, all scaled down through Qt's own
- * scale factor when the page it starts in is smaller than they need (a phone, either way up; a
- * narrow browser window), centred again when the page is resized or the phone turned, and drawn
- * again whole when the device pixel ratio changes (the browser moved to another screen, zoomed,
- * pinch-zoomed out).
+ * The program in a web page: its windows' frames, together, centred in the page and scaled down
+ * through Qt's own scale factor whenever the page is smaller than they need (a phone, a narrow
+ * browser window), fitted and centred again when the page is resized or the phone turned, and
+ * drawn again whole when the device pixel ratio changes (the browser moved to another screen,
+ * zoomed, pinch-zoomed out).
  */
-#include <QPoint>
+class QWidget;
 
 namespace app::web {
 
@@ -15,8 +15,8 @@ namespace app::web {
 // first window is shown.
 void followPage();
 
-// Where the windows' places start on Qt's screen: each window is created that far from its
-// place on a desktop, and all of them move together when the page changes.
-QPoint origin();
+// Places a window of the run, created at its place on a desktop: that far from where the
+// windows' places start on Qt's screen, where it stays as the page changes.
+void adopt(QWidget& window);
 
 } // namespace app::web

@@ -5,6 +5,7 @@
 #include "forms/questionnaire/taille.h"
 #include "forms/results/resultats.h"
 #include "forms/welcome/accueil.h"
+#include "ui/units.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,13 @@ void Run::checkDefinitions()
     }(static_cast<const Windows*>(nullptr));
 }
 
+QRect Run::clientArea()
+{
+    return []<typename... Form>(const std::tuple<std::unique_ptr<Form>...>*) {
+        return (ui::pixels(Form::definition().client) | ...);
+    }(static_cast<const Windows*>(nullptr));
+}
+
 Run::~Run()
 {
     std::apply([](auto&... w) { (w.reset(), ...); }, m_windows);
@@ -64,7 +72,7 @@ void Run::adopt(ui::Window& w)
     w.onCloseRequest = [this] { end(); };
 #ifdef Q_OS_WASM
     // The page centres the windows' places.
-    w.setGeometry(w.geometry().translated(web::origin()));
+    web::adopt(w);
 #endif
     notify(Operation::Create, w.name());
 }

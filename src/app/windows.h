@@ -2,6 +2,7 @@
 
 #include "ui/window.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -58,6 +59,9 @@ public:
     // Every window's definition, checked before the first window is made: a fault in any of
     // them stops the program at its start, with a line naming the window and the control.
     static void checkDefinitions();
+    // The part of the screen the windows' client areas take together, in pixels, as their
+    // definitions place them.
+    static QRect clientArea();
 
     ui::Window* window(Id id) const;
     // Every window in run order, nullptr for those not created yet.

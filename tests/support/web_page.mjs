@@ -31,3 +31,25 @@ export const networks = {
   "Fast 4G": { downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8, latency: 60 },
   "Slow 3G": { downloadThroughput: 400e3 / 8, uploadThroughput: 400e3 / 8, latency: 400 },
 };
+
+// The windows' client areas together, in Qt's pixels, from the layout tables: from 1725 twips
+// across (the welcome window's left edge) and 1500 down (the questionnaire's and the cards' top)
+// to 1740 + 8385 across (the questionnaire's right edge) and 1500 + 7185 down (the cards' lower
+// edge), 15 twips a pixel. Around each client area the web platform's frame, in CSS pixels
+// whatever the program's scale: a border of 4 pixels, and above the client area a title bar
+// of 18 between two borders.
+export const windowsArea = { left: 115, top: 100, width: 560, height: 479 };
+export const frame = { border: 4, titleBar: 18 };
+
+// The scale the program is drawn at in a page of each size the checks use (CSS pixels), never
+// above 1: the largest at which the windows' frames fit across with 2 pixels to spare
+// (scale x 560 + 8 + 2 <= the page's width) and down with 3 (scale x 479 + 30 + 3 <= its
+// height).
+export const fits = {
+  "1024x768": 1,
+  "700x600": 1,
+  "500x400": 0.76618,
+  "1280x900": 1,
+  "844x390": 0.7453,
+  "390x844": 0.67857,
+};

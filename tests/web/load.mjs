@@ -53,7 +53,7 @@ if (which === "cut") {
 } else if (which === "corrupt") {
   dropCopies();
   const garbled = Buffer.from(wasmBytes);
-  for (let i = garbled.length / 2; i < garbled.length; i += 97) garbled[i] ^= 0x5a;
+  for (let i = Math.floor(garbled.length / 2); i < garbled.length; i += 97) garbled[i] ^= 0x5a;
   fs.writeFileSync(wasm, garbled);
 }
 

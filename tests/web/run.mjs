@@ -5,14 +5,16 @@
 // Usage: node run.mjs --page <build-web> --plan <folder of plan.json> --run hf|hh|ff|fh
 //                     [--phone] [--turn | --resize | --ratio] [--shots <folder>]
 // --phone: a phone held upright (390 x 844 CSS pixels, device pixel ratio 3), driven by taps.
-// The page changes during the run, at question 4 and again with the first box open, and the
-// run goes on to its end: --turn, the phone held sideways first, then upright, then sideways;
-// --resize, a desktop page made smaller, then larger; --ratio, a desktop whose device pixel
-// ratio goes from 1 to 2, then to 1.5 (the browser moved to another screen, or zoomed).
+// The page changes during the run, at question 4, again with the first box open and, for
+// --resize, once more as the results window starts its reveal; the run goes on to its end:
+// --turn, the phone held sideways first, then upright, then sideways; --resize, a desktop page
+// made smaller, smaller still, then larger; --ratio, a desktop whose device pixel ratio goes
+// from 1 to 2, then to 1.5 (the browser moved to another screen, or zoomed).
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 
+import * as expected from "../support/web_page.mjs";
 import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
 
@@ -36,14 +38,13 @@ const run = plan.runs[runName];
 if (!run) throw new Error(`no run ${runName} in the plan`);
 const change = ["--turn", "--resize", "--ratio"].find((c) => args.includes(c))?.slice(2);
 const label = `${runName}${phone ? "-phone" : ""}${change ? `-${change}` : ""}`;
-// The page the run starts in, and those it changes to. A desktop page keeps the program's whole
-// size (the program keeps the scale it started with).
+// The page the run starts in, and those it changes to, each time the program fitted anew.
 const pages = phone
   ? change === "turn"
     ? [[844, 390, 3], [390, 844, 3], [844, 390, 3]]
     : [[390, 844, 3]]
   : change === "resize"
-    ? [[1024, 768, 1], [700, 600, 1], [1280, 900, 1]]
+    ? [[1024, 768, 1], [700, 600, 1], [500, 400, 1], [1280, 900, 1]]
     : change === "ratio"
       ? [[1024, 768, 1], [1024, 768, 2], [1024, 768, 1.5]]
       : [[1024, 768, 1]];
@@ -51,8 +52,7 @@ const pages = phone
 // The web platform's frame around a window's client area: a 4-pixel border, and above the
 // client area a title bar of 18 pixels between two borders; the active window's title bar in
 // one colour, on the platform's dark grey desktop.
-const border = 4;
-const titleBar = 18;
+const { border, titleBar } = expected.frame;
 const frameTop = 2 * border + titleBar;
 const activeColour = [48, 140, 198];
 const desktopColour = [51, 51, 51];
@@ -70,9 +70,11 @@ const desktopColour = [51, 51, 51];
 // closing window, small and all text), so there a wrong caption may pass unseen, where a wrong
 // window, picture or selection does not; its boxes break their text into more lines than on
 // Linux and are only looked for; its title bars keep the platform's unscaled letters.
-const tolerance = phone
-  ? { channel: 100, window: 0.1, box: 0.1, title: 1 }
-  : { channel: 100, window: 0.003, box: 0.03, title: 0.3 };
+// A desktop page too small for the program draws it smaller too: there each pixel of the page
+// is compared with the mean of the Linux build's pixels it covers, as loosely as the phone's.
+const looseTolerance = { channel: 100, window: 0.1, box: 0.1, title: 1 };
+const desktopTolerance = { channel: 100, window: 0.003, box: 0.03, title: 0.3 };
+let tolerance = phone ? looseTolerance : desktopTolerance;
 const waitMs = 15000;
 const revealWaitMs = 30000;
 
@@ -138,6 +140,27 @@ function logical(shot, k, x, y, width, height) {
       out.data[to] = sum[0] / n; out.data[to + 1] = sum[1] / n; out.data[to + 2] = sum[2] / n; out.data[to + 3] = 255;
     }
   }
+  return out;
+}
+
+// A picture at a scale below 1: each of its pixels the mean of those it covers.
+function shrink(image, k) {
+  const width = Math.max(1, Math.floor(image.width * k)), height = Math.max(1, Math.floor(image.height * k));
+  const out = new PNG({ width, height });
+  for (let row = 0; row < height; ++row)
+    for (let col = 0; col < width; ++col) {
+      const x0 = Math.floor(col / k), x1 = Math.max(x0 + 1, Math.floor((col + 1) / k));
+      const y0 = Math.floor(row / k), y1 = Math.max(y0 + 1, Math.floor((row + 1) / k));
+      const sum = [0, 0, 0];
+      for (let yy = y0; yy < y1; ++yy)
+        for (let xx = x0; xx < x1; ++xx) {
+          const p = pixel(image, Math.min(xx, image.width - 1), Math.min(yy, image.height - 1));
+          sum[0] += p[0]; sum[1] += p[1]; sum[2] += p[2];
+        }
+      const n = (x1 - x0) * (y1 - y0);
+      const to = (row * width + col) * 4;
+      out.data[to] = sum[0] / n; out.data[to + 1] = sum[1] / n; out.data[to + 2] = sum[2] / n; out.data[to + 3] = 255;
+    }
   return out;
 }
 
@@ -234,54 +257,83 @@ async function drive() {
   };
   await showPage();
   await page.goto(`${origin}/`, { waitUntil: "load" });
-  // The program scales itself to the page it starts in (on a phone, to the screen turned either
-  // way), and sits centred in it: it says where the windows' places start, in CSS pixels.
+  // The program fits itself to each page it is in and sits centred in it: it says at what scale
+  // and where its screen, the canvas, starts, in CSS pixels.
   await page.waitForFunction(() => document.getElementById("screen").dataset.left !== undefined, { timeout: waitMs });
-  const scale = await page.evaluate(() => Number(document.getElementById("screen").dataset.scale));
-  const [startWidth, startHeight] = pages[0];
-  const fits = (w, h) => Math.min(1, w / plan.desktop[0], h / plan.desktop[1]);
-  const expectedScale = phone ? Math.min(fits(startWidth, startHeight), fits(startHeight, startWidth)) : fits(startWidth, startHeight);
-  if (Math.abs(scale - expectedScale) > 1e-9) throw new Error(`the program is drawn at ${scale} of its size, where the page asks for ${expectedScale}`);
-  const width = Math.round(plan.desktop[0] * scale), height = Math.round(plan.desktop[1] * scale);
-  let left, top, dpr, k; // where the windows' part of the page is, and the device pixels to one of Qt's
+  const area = expected.windowsArea;
+  let scale, left, top, dpr, k; // the program's scale, where its screen starts, and the device pixels to one of Qt's
+  let width, height; // the part of the page the screenshots show, from the canvas's corner
+  let css, fb, ftop; // Qt's pixels to CSS pixels; the frame, in CSS pixels whatever Qt's scale, in Qt's pixels
   const placed = async () => {
     const [w, h, ratio] = pages[pageAt];
-    // Centred: as far from the page's left and right edges, and from its top and bottom.
-    const centred = ([x, y]) => Math.abs(x - (w - width) / 2) <= 1 && Math.abs(y - (h - height) / 2) <= 1;
+    const fit = expected.fits[`${w}x${h}`];
+    if (!fit) throw new Error(`no expected fit for a page of ${w} x ${h}`);
+    // The windows' frames together: as far from the page's left edge as from its right one, and
+    // the same down.
     const at = () => page.evaluate(() => {
       const d = document.getElementById("screen").dataset;
-      return [Number(d.left), Number(d.top), devicePixelRatio];
+      return [Number(d.scale), Number(d.left), Number(d.top), devicePixelRatio];
     });
+    const misplaced = ([s, x, y, r]) => {
+      if (r !== ratio) return `the device pixel ratio is ${r}`;
+      if (Math.abs(s - fit) > 1e-4) return `the program is drawn at ${s} of its size, where the page asks for ${fit}`;
+      const frames = { left: x + s * area.left - border, top: y + s * area.top - frameTop,
+        width: s * area.width + 2 * border, height: s * area.height + frameTop + border };
+      const across = (w - frames.width) / 2, down = (h - frames.height) / 2;
+      if (Math.abs(frames.left - across) > 1.5 || Math.abs(frames.top - down) > 1.5 ||
+          frames.left < 0 || frames.top < 0 || frames.left + frames.width > w || frames.top + frames.height > h)
+        return `the windows' frames are at ${frames.left.toFixed(1)},${frames.top.toFixed(1)}, ` +
+          `${frames.width.toFixed(1)} x ${frames.height.toFixed(1)}, where centred they would be at ${across.toFixed(1)},${down.toFixed(1)}`;
+      return "";
+    };
     try {
-      await page.waitForFunction((w, h, width, height, ratio) => {
-        const d = document.getElementById("screen").dataset;
-        return devicePixelRatio === ratio && Math.abs(Number(d.left) - (w - width) / 2) <= 1 &&
-          Math.abs(Number(d.top) - (h - height) / 2) <= 1;
-      }, { timeout: waitMs }, w, h, width, height, ratio);
-    } catch {
-      const [x, y] = await at();
-      throw new Error(`on a page of ${w} x ${h} the program is not centred: its windows' part of the page is at ${x},${y}, ${width} x ${height}`);
+      await page.waitForFunction((w, h) => document.documentElement.clientWidth === w && document.documentElement.clientHeight === h,
+        { timeout: waitMs }, w, h);
+      const started = Date.now();
+      while (misplaced(await at())) {
+        if (Date.now() - started > waitMs) throw new Error(misplaced(await at()));
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    } catch (error) {
+      throw new Error(`on a page of ${w} x ${h}: ${error.message}`);
     }
-    [left, top] = await at();
-    if (!centred([left, top])) throw new Error("the program moved");
-    dpr = ratio;
+    [scale, left, top, dpr] = await at();
     k = scale * dpr;
+    width = w - left;
+    height = h - top;
+    css = (x) => x * scale;
+    fb = border / scale;
+    ftop = frameTop / scale;
+    if (!phone) tolerance = scale === 1 ? desktopTolerance : looseTolerance;
   };
   await placed();
-  const css = (x) => x * scale;
-  // The frame is the platform's, in CSS pixels whatever Qt's scale: in Qt's pixels here.
-  const fb = border / scale;
-  const ftop = frameTop / scale;
+  // Where the checks are looser: a phone, or a desktop page that draws the program smaller.
+  const loose = () => phone || scale !== 1;
 
   let window = null; // the client area of what the user deals with now, Qt's pixels
   let step = 0;
   let revealFrom = 0;
   let previousWhat = "the page opening";
 
-  // Within the page as it is: a screenshot beyond it would resize the page for a moment, and the
-  // program would follow.
-  const screenshot = async () =>
-    PNG.sync.read(await page.screenshot({ type: "png", clip: { x: left, y: top, width, height }, captureBeyondViewport: false }));
+  // The whole page, within it as it is (a screenshot beyond it would resize the page for a
+  // moment, and the program would follow), seen from the canvas's corner: what lies left of or
+  // above the page shows as the desktop.
+  const screenshot = async () => {
+    const [w, h] = pages[pageAt];
+    const shot = PNG.sync.read(await page.screenshot({ type: "png", clip: { x: 0, y: 0, width: w, height: h }, captureBeyondViewport: false }));
+    if (left >= 0 && top >= 0) return crop(shot, Math.round(left * dpr), Math.round(top * dpr), Math.round(width * dpr), Math.round(height * dpr));
+    const out = new PNG({ width: Math.round(width * dpr), height: Math.round(height * dpr) });
+    const dx = Math.round(left * dpr), dy = Math.round(top * dpr);
+    for (let y = 0; y < out.height; ++y)
+      for (let x = 0; x < out.width; ++x) {
+        const to = (y * out.width + x) * 4;
+        const sx = x + dx, sy = y + dy;
+        const inPage = sx >= 0 && sy >= 0 && sx < shot.width && sy < shot.height;
+        const colour = inPage ? pixel(shot, sx, sy) : desktopColour;
+        out.data[to] = colour[0]; out.data[to + 1] = colour[1]; out.data[to + 2] = colour[2]; out.data[to + 3] = 255;
+      }
+    return out;
+  };
   const where = () => `${runName} step ${step} (${previousWhat})`;
 
   // The web platform draws the active window's title bar in one colour, between the white
@@ -289,16 +341,19 @@ async function drive() {
   // which may come out a few pixels wider or narrower than on Linux, and narrower on a phone).
   function findTitleBar(shot, width) {
     const white = [255, 255, 255];
-    for (let y = 1; y < shot.height; ++y)
-      for (let x = 1; x < shot.width; ++x) {
-        if (!same(pixel(shot, x, y), activeColour, 2) || !same(pixel(shot, x - 1, y), white, 2) ||
-            !same(pixel(shot, x, y - 1), white, 2))
+    // Where the page shows fewer pixels than the program draws, the browser blends the bar's
+    // edges with the frame's white over a pixel.
+    const edge = k < 1 ? 2 : 1;
+    for (let y = edge; y < shot.height; ++y)
+      for (let x = edge; x < shot.width; ++x) {
+        if (!same(pixel(shot, x, y), activeColour, 2) || !same(pixel(shot, x - edge, y), white, 2) ||
+            !same(pixel(shot, x, y - edge), white, 2))
           continue;
         let right = x;
         while (right < shot.width && !same(pixel(shot, right, y), white, 2)) ++right;
         const found = (right - x) / k;
-        const fits = phone ? found >= 100 && found <= width + 8 : Math.abs(found - width) <= 8;
-        if (fits && same(pixel(shot, right - 1, y), activeColour, 2))
+        const fits = loose() ? found >= 100 && found <= width + 8 : Math.abs(found - width) <= 8;
+        if (fits && [1, edge].some((d) => same(pixel(shot, right - d, y), activeColour, 2)))
           return { left: Math.round(x / k), top: Math.round(y / k), width: Math.round(found) };
         x = right;
       }
@@ -324,27 +379,56 @@ async function drive() {
         if (bar) client = { x: bar.left, y: bar.top + (titleBar + border) / scale, w: Math.min(w, bar.width), h };
       }
       if (client) {
-        const view = logical(shot, k, client.x, client.y, client.w, client.h);
-        const off = difference(view, reference);
-        const options = indicatorsOff(view, reference, s.indicators);
+        // Below one device pixel to one of Qt's, the Linux build's picture is brought down to
+        // the page's pixels instead.
+        const small = k < 1;
+        const view = small
+          ? crop(shot, Math.round(client.x * k), Math.round(client.y * k), Math.floor(client.w * k), Math.floor(client.h * k))
+          : logical(shot, k, client.x, client.y, client.w, client.h);
+        const wanted = small ? shrink(reference, k) : reference;
+        const off = difference(view, wanted);
+        const options = indicatorsOff(view, wanted, small ? s.indicators?.map(([x, y]) => [Math.round(x * k), Math.round(y * k)]) : s.indicators);
         const barView = logical(shot, k, client.x, client.y - (titleBar + border) / scale, client.w, titleBar);
         // With a system menu the bar holds an icon at its left and buttons at its right.
         const label = s.controlBox || s.expect === "box"
           ? crop(barView, 16, 0, Math.max(1, client.w - 16 - 64), titleBar)
           : crop(barView, 0, 0, client.w, titleBar);
         const title = titleMismatch(label, text);
-        const barColour = pixel(shot, Math.round((client.x + client.w - 2) * k), Math.round((client.y - titleBar / scale) * k));
-        const framed = same(barColour, activeColour, 40);
-        const inside = (client.x - fb) * k >= 0 && (client.y - ftop) * k >= 0 &&
-          (client.x + client.w + fb) * k <= shot.width && (client.y + client.h + fb) * k <= shot.height;
+        // Near the bar's right end, which Qt's rounding of the window's place and size to the
+        // page's pixels may move by a pixel or two on a scaled page.
+        const framed = [2, 3, 4, 5].some((d) => same(pixel(shot, Math.round((client.x + client.w - d) * k),
+          Math.round((client.y - titleBar / scale) * k)), activeColour, 40));
+        // In CSS pixels from the page's corner: the frame wholly within the page.
+        const [pageWidth, pageHeight] = pages[pageAt];
+        const frameRect = { left: left + css(client.x) - border, top: top + css(client.y) - frameTop,
+          right: left + css(client.x + client.w) + border, bottom: top + css(client.y + client.h) + border };
+        const inside = frameRect.left >= 0 && frameRect.top >= 0 && frameRect.right <= pageWidth + 0.5 &&
+          frameRect.bottom <= pageHeight + 0.5;
         let alone = true;
+        let whole = true; // the window drawn out to its frame's edges, none cut off by the page
+        let seenFrame = "";
         if (s.expect === "window") {
+          const seen = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+          for (let y = 0; y < shot.height; ++y)
+            for (let x = 0; x < shot.width; ++x)
+              if (!same(pixel(shot, x, y), desktopColour, 8)) {
+                seen.left = Math.min(seen.left, x); seen.right = Math.max(seen.right, x + 1);
+                seen.top = Math.min(seen.top, y); seen.bottom = Math.max(seen.bottom, y + 1);
+              }
+          // Qt rounds the window's place and size to the page's pixels, and the browser blends
+          // the frame's outer edge: a pixel or two either way.
+          const slack = 2.5;
+          seenFrame = [left + seen.left / dpr, top + seen.top / dpr, left + seen.right / dpr, top + seen.bottom / dpr]
+            .map((v) => v.toFixed(1)).join(",");
+          whole = Math.abs(left + seen.left / dpr - frameRect.left) <= slack && Math.abs(top + seen.top / dpr - frameRect.top) <= slack &&
+            Math.abs(left + seen.right / dpr - frameRect.right) <= slack && Math.abs(top + seen.bottom / dpr - frameRect.bottom) <= slack;
           // Nothing else on the page: the desktop's colour all round the frame.
           for (let y = 0; y < shot.height && alone; y += 3)
             for (let x = 0; x < shot.width; x += 3) {
               const lx = x / k, ly = y / k;
-              // The phone's frame lies across device pixels, which its edges blend.
-              const edge = phone ? 1 : 0;
+              // The phone's frame lies across device pixels, which its edges blend; a page that
+              // shows fewer pixels than the program draws blends them over two of its own.
+              const edge = k < 1 ? 2 / k : loose() ? 1 : 0;
               const inFrame = lx >= client.x - fb - edge && lx < client.x + client.w + fb + edge &&
                 ly >= client.y - ftop - edge && ly < client.y + client.h + fb + edge;
               if (!inFrame && !same(pixel(shot, x, y), desktopColour, 8)) { alone = false; break; }
@@ -352,20 +436,20 @@ async function drive() {
         }
         // The phone's title bars keep the platform's own size and letters, unscaled: their
         // text is checked on the desktop's runs.
-        const titleOk = phone || title.off <= Math.max(4, title.wanted * tolerance.title);
+        const titleOk = loose() || title.off <= Math.max(4, title.wanted * tolerance.title);
         const share = s.expect === "box" ? tolerance.box : tolerance.window;
         last = `${(off * 100).toFixed(3)}% of the client area differs from the Linux build` +
           `${options.length ? `, the option buttons at ${options.map((p) => p.join(",")).join(" ")} show another selection,` : ""}` +
           ` (at most ${(share * 100).toFixed(3)}%); title bar lettering ${title.off} points off` +
           ` of ${title.wanted} expected; ${framed ? "framed" : "not framed as the active window"};` +
-          ` ${inside ? "inside the page" : "not wholly inside the page"}; ${alone ? "alone" : "not alone on the page"}`;
+          ` ${inside ? "inside the page" : "not wholly inside the page"}; ${whole ? "" : `drawn from ${seenFrame} where its frame is ${[frameRect.left, frameRect.top, frameRect.right, frameRect.bottom].map((v) => v.toFixed(1)).join(",")}; `}${alone ? "alone" : "not alone on the page"}`;
         // On the phone's narrow screen a box breaks its text into more lines than on Linux:
         // there it has to be there, framed, active and inside the page.
-        const contentOk = (phone && s.expect === "box") || (off <= share && !options.length);
+        const contentOk = (loose() && s.expect === "box") || (off <= share && !options.length);
         // The phone's looser match cannot tell the reveal's last steps apart: there the whole
         // verdict is looked for once its time has come (the desktop's runs time it).
-        const due = !(phone && s.afterMs) || Date.now() - revealFrom >= s.afterMs;
-        if (due && contentOk && titleOk && framed && inside && alone) {
+        const due = !(loose() && s.afterMs) || Date.now() - revealFrom >= s.afterMs;
+        if (due && contentOk && titleOk && framed && inside && whole && alone) {
           seenAt = Date.now();
           console.log(`  ${s.what}: ${(off * 100).toFixed(3)}% differs, title ${title.off}/${title.wanted} off`);
           save(shot, `${String(step).padStart(2, "0")}-${s.expect}`);
@@ -409,15 +493,20 @@ async function drive() {
     ++step;
     if (s.expect === "window" || s.expect === "box") {
       await expectView(s);
-      // The page changes in the middle of the questionnaire, and again with the first box open:
-      // the same view is then seen again, centred in the new page, and the run goes on.
-      if (pageAt + 1 < pages.length && (s.what === "question 4" || (pageAt === 1 && s.expect === "box"))) {
+      // The page changes in the middle of the questionnaire, again with the first box open, and
+      // as the results window starts its reveal: the same view is then seen again, fitted and
+      // centred in the new page (the reveal's next step, which comes on its own time), and the
+      // run goes on.
+      const changesHere = [(v) => v.what === "question 4", (v) => v.expect === "box",
+        (v) => v.expect === "window" && v.title === "Résultats" && !v.afterMs][pageAt];
+      if (pageAt + 1 < pages.length && changesHere?.(s)) {
         ++pageAt;
         await showPage();
         await placed();
         previousWhat = `${s.what}, the page now ${pages[pageAt].join(" x ")}`;
-        await expectView(s);
-        console.log(`  the page changed to ${pages[pageAt][0]} x ${pages[pageAt][1]} at device pixel ratio ${pages[pageAt][2]}`);
+        if (s.title !== "Résultats") await expectView(s);
+        console.log(`  the page changed to ${pages[pageAt][0]} x ${pages[pageAt][1]} at device pixel ratio ${pages[pageAt][2]}` +
+          `, the program drawn at ${scale.toFixed(4)} of its size`);
       }
       if (s.expect === "window") origins.window = { x: s.client[0], y: s.client[1], w: s.client[2] };
       else {
