@@ -28,11 +28,6 @@ namespace layouts {
 // number of pixels, so no rounding is involved.
 inline constexpr int twipsPerPixel = 15;
 
-// In a web page: the part of Qt's screen the windows take, in pixels (the largest right and lower
-// edges of the windows' frames, with a few pixels to spare), which the page scales to fit.
-inline constexpr int webDesktopWidth = 684;
-inline constexpr int webDesktopHeight = 588;
-
 constexpr int pixels(int twips)
 {
     return twips / twipsPerPixel;

@@ -598,7 +598,6 @@ int main(int argc, char* argv[])
     QFile out(folder + QStringLiteral("/plan.json"));
     if (!out.open(QIODevice::WriteOnly))
         qFatal("cannot write plan.json");
-    const QJsonArray desktop{layouts::webDesktopWidth, layouts::webDesktopHeight};
-    out.write(QJsonDocument(QJsonObject{{"runs", runs}, {"desktop", desktop}}).toJson());
+    out.write(QJsonDocument(QJsonObject{{"runs", runs}}).toJson());
     return 0;
 }
