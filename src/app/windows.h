@@ -10,17 +10,27 @@
 #include <memory>
 #include <tuple>
 
-class AccueilForm;
-class TailleForm;
-class RésultatsForm;
-class FicheForm;
-class FINForm;
+// The five windows of a run, in the order a run creates them: the name every handler reaches
+// the window by, and its form. A window is added here, and its form names its own Id.
+#define TENDRELIA_WINDOWS(WINDOW)                                                                                      \
+    WINDOW(accueil, AccueilForm)                                                                                       \
+    WINDOW(Taille, TailleForm)                                                                                         \
+    WINDOW(Résultats, RésultatsForm)                                                                                   \
+    WINDOW(Fiche, FicheForm)                                                                                           \
+    WINDOW(FIN, FINForm)
+
+#define TENDRELIA_DECLARE_FORM(name, Form) class Form;
+TENDRELIA_WINDOWS(TENDRELIA_DECLARE_FORM)
+#undef TENDRELIA_DECLARE_FORM
 
 namespace app {
 
-// The five windows of a run, in the order a run creates them. Each form names its own Id.
-enum class Id { accueil, Taille, Résultats, Fiche, FIN };
-inline constexpr int windowCount = static_cast<int>(Id::FIN) + 1;
+#define TENDRELIA_ID(name, Form) name,
+enum class Id { TENDRELIA_WINDOWS(TENDRELIA_ID) };
+#undef TENDRELIA_ID
+#define TENDRELIA_ONE(name, Form) +1
+inline constexpr int windowCount = 0 TENDRELIA_WINDOWS(TENDRELIA_ONE);
+#undef TENDRELIA_ONE
 
 enum class Operation { Create, Show, Hide, End };
 
@@ -50,11 +60,13 @@ public:
     }
 
     // The windows by name; nullptr until created.
-    AccueilForm* accueil() const { return std::get<std::unique_ptr<AccueilForm>>(m_windows).get(); }
-    TailleForm* Taille() const { return std::get<std::unique_ptr<TailleForm>>(m_windows).get(); }
-    RésultatsForm* Résultats() const { return std::get<std::unique_ptr<RésultatsForm>>(m_windows).get(); }
-    FicheForm* Fiche() const { return std::get<std::unique_ptr<FicheForm>>(m_windows).get(); }
-    FINForm* FIN() const { return std::get<std::unique_ptr<FINForm>>(m_windows).get(); }
+#define TENDRELIA_ACCESSOR(name, Form)                                                                                 \
+    Form* name() const                                                                                                 \
+    {                                                                                                                  \
+        return std::get<std::unique_ptr<Form>>(m_windows).get();                                                       \
+    }
+    TENDRELIA_WINDOWS(TENDRELIA_ACCESSOR)
+#undef TENDRELIA_ACCESSOR
 
     // Every window's definition, checked before the first window is made: a fault in any of
     // them stops the program at its start, with a line naming the window and the control.
@@ -79,9 +91,10 @@ private:
     void adopt(ui::Window& w);
     void notify(Operation op, const QString& window);
 
-    // In the order of Id, which the constructor checks against each form's own id.
-    using Windows = std::tuple<std::unique_ptr<AccueilForm>, std::unique_ptr<TailleForm>,
-                               std::unique_ptr<RésultatsForm>, std::unique_ptr<FicheForm>, std::unique_ptr<FINForm>>;
+    // In the order of Id; the constructor checks each form's own id against its place.
+#define TENDRELIA_SLOT(name, Form) std::tuple<std::unique_ptr<Form>>(),
+    using Windows = decltype(std::tuple_cat(TENDRELIA_WINDOWS(TENDRELIA_SLOT) std::tuple<>()));
+#undef TENDRELIA_SLOT
     static_assert(std::tuple_size_v<Windows> == windowCount);
     Windows m_windows;
     bool m_ended = false;
