@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -51,6 +50,21 @@ void watchRatio(double ratio)
     val::global("window")
         .call<val>("matchMedia", val("(resolution: " + std::to_string(ratio) + "dppx)"))
         .call<void>("addEventListener", val("change"), val::module_property("tendreliaFitPage"), options);
+}
+
+// Every window drawn again whole, at the screen's new device pixel ratio: Qt makes each
+// window's backing store anew at that ratio, unpainted, on its next paint. An update of a
+// window alone would leave out its children that fill their own background (the labels),
+// whose pixels Qt counts as still there: each widget is updated.
+void redrawAtRatio()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        window->update();
+        for (QWidget* child : window->findChildren<QWidget*>())
+            child->update();
+    }
 }
 
 void fit(val /*event*/)
@@ -115,13 +129,7 @@ void fit(val /*event*/)
     g_ratio = ratio;
     if (first)
         return;
-    // Each window is drawn again whole: Qt would redraw only what changed, into a backing store
-    // made anew at the new ratio, and draw a large text with the glyphs it kept from the old one.
-    QFontCache::instance()->clear();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            widget->update();
-    }
+    redrawAtRatio();
 }
 
 } // namespace
