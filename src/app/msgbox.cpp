@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 #include <utility>
@@ -26,19 +27,25 @@ namespace {
  * the handler that asked is still waiting, and a box asked for then would start its wait before
  * the first one has returned, which the platform cannot wind back (the page freezes). That input
  * is held from the answer on and handed to its windows, in order, once the handler has finished,
- * as a desktop's window system would have queued it. (A key in between reaches no window: the
- * platform gives the keyboard back only once exec() has returned.)
+ * as a desktop's window system would have queued it. Keys go to Qt's focus window, which the
+ * platform leaves empty once the box is hidden: the owner is made it at the answer, as a desktop
+ * gives the activation back, so that its keys are held too.
  */
 class HeldInput : public QObject
 {
 public:
     // From the box's answer until the held input has been handed on.
-    void hold()
+    void hold(QWidget* owner)
     {
         if (!m_holding) {
             m_holding = true;
             qApp->installEventFilter(this);
         }
+        // Qt's side of the activation only: asking the platform for it too (activateWindow())
+        // raised the owner and now and then brought a box asked for next up at the corner.
+        if (QWindow* window = owner ? owner->window()->windowHandle() : nullptr; window && window->isVisible())
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                window, Qt::ActiveWindowFocusReason);
     }
 
     // Once exec() has returned: the handler that asked goes on first, to its end.
@@ -145,7 +152,7 @@ public:
         HeldInput& held = heldInput();
         held.drop();
         ++held.asked;
-        QObject::connect(&box, &QDialog::finished, &held, &HeldInput::hold);
+        QObject::connect(&box, &QDialog::finished, &held, [&held, owner] { held.hold(owner); });
         // The web platform activates any window clicked, even one under a box, which then
         // takes the keys that the box should have: the box takes them back.
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* now) {

@@ -79,14 +79,19 @@ void watchRatio(double ratio)
         .call<void>("addEventListener", val("change"), val::module_property("tendreliaFitPage"), options);
 }
 
-// Each window is drawn again whole: Qt would redraw only what changed, into a backing store
-// made anew at the new ratio, and draw a large text with the glyphs it kept from the old one.
+// Every window drawn again whole, at the screen's new device pixel ratio or Qt's new scale: Qt
+// makes each window's backing store anew, unpainted, on its next paint. An update of a window
+// alone would leave out its children that fill their own background (the labels), whose pixels
+// Qt counts as still there: each widget is updated, with no letter kept from the old size.
 void redrawWhole()
 {
     QFontCache::instance()->clear();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            widget->update();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        window->update();
+        for (QWidget* child : window->findChildren<QWidget*>())
+            child->update();
     }
 }
 

@@ -52,13 +52,33 @@ if (which === "cut") {
   fs.rmSync(wasm);
 } else if (which === "corrupt") {
   dropCopies();
+  // The functions' code garbled, which no browser compiles: garbled data alone may go unseen.
   const garbled = Buffer.from(wasmBytes);
-  for (let i = Math.floor(garbled.length / 2); i < garbled.length; i += 97) garbled[i] ^= 0x5a;
+  const code = codeSection(garbled);
+  for (let i = code.start; i < code.end; i += 97) garbled[i] ^= 0x5a;
   fs.writeFileSync(wasm, garbled);
 }
 
 const server = await (which === "stalled" ? stallingServer() : serveInstalled(site));
 const { origin } = server;
+
+// Where a WebAssembly module's code section lies: after the 8 bytes of its header, each section
+// is its id, its size (unsigned LEB128) and its contents; the code section's id is 10.
+function codeSection(bytes) {
+  let at = 8;
+  while (at < bytes.length) {
+    const id = bytes[at++];
+    let size = 0;
+    for (let shift = 0; ; shift += 7) {
+      const byte = bytes[at++];
+      size += (byte & 0x7f) * 2 ** shift;
+      if (byte < 0x80) break;
+    }
+    if (id === 10) return { start: at, end: at + size };
+    at += size;
+  }
+  throw new Error("the program has no code section");
+}
 
 // A server that sends the page, then half the .wasm, and then nothing, the connection open.
 function stallingServer() {

@@ -3,8 +3,11 @@
 //
 // Usage: node robust.mjs --page <build-web> --plan <folder of plan.json> --case double|behind|monkey
 //                        [--seed N] [--runs N]
-// double: the welcome window's two boxes, each answered and asked for again 0 to 5 ms later, by
-//   a click, a tap, Enter and Space; the box comes again each time and the page goes on.
+// double: every box that can be asked for again right after its answer, answered and asked for
+//   again 0 to 5 ms later: the welcome window's two by a click, a tap, Enter and Space on
+//   "Suite..."; the last question's, for a woman and a man seeking a man, by a click or a tap on
+//   another of its option buttons and by an arrow key that moves the selection there (the man's
+//   "Non" brings a second box first). The box comes again each time and the page goes on.
 // behind: with a box up, a click on the window under it; the box still takes Enter, Space and
 //   Escape.
 // monkey: mouse clicks, taps and keys at random points of the windows, 0 to 40 ms apart, for
@@ -91,8 +94,8 @@ async function waitFor(p, count, what) {
   }
 }
 
-async function click(p, at, touch) {
-  const [x, y] = p.point(at);
+async function click(p, at, touch, client = welcome) {
+  const [x, y] = p.point([client[0] - welcome[0] + at[0], client[1] - welcome[1] + at[1]]);
   if (touch) await p.page.touchscreen.tap(x, y);
   else await p.page.mouse.click(x, y);
 }
@@ -117,14 +120,10 @@ async function double() {
             n = await waitFor(p, n + 1, what);
             console.log(`  ${what}: the box again`);
           } else {
-            // Qt 6.4's web platform gives the keyboard to no window until the box's exec() has
-            // returned: a key pressed before is lost, where a desktop would deliver it. The page
-            // goes on all the same: a click asks for the box, or is refused under the one the
-            // key asked for.
+            // The key presses "Suite...", which has the focus again once the box is answered.
             await p.page.keyboard.press(ask);
-            await click(p, suite, touch);
             n = await waitFor(p, n + 1, what);
-            console.log(`  ${what}: the box again, from the key or the click after it`);
+            console.log(`  ${what}: the box again`);
           }
         }
       }
@@ -135,6 +134,92 @@ async function double() {
       await p.page.close();
     }
   }
+  for (const runName of ["fh", "hh"])
+    for (const touch of [false, true]) await lastQuestion(runName, touch);
+}
+
+// The run of a plan replayed up to its first look at the last question, as fast as the page takes
+// it (its boxes waited for): where the last question's window is.
+async function toLastQuestion(p, runName, touch) {
+  let client = welcome;
+  let n = 0;
+  for (const s of plan.runs[runName].steps) {
+    if (s.do === "click") await click(p, s.at, touch, client);
+    else if (s.do === "key") await p.page.keyboard.press(s.key);
+    else if (s.do === "answer") {
+      if (!s.default) await p.page.keyboard.press("Tab");
+      await p.page.keyboard.press("Enter");
+    } else if (s.expect === "box") n = await waitFor(p, n + 1, `${runName}: ${s.what} on the way`);
+    else if (s.expect === "window") {
+      client = s.client;
+      // The page draws the window before the next action.
+      await p.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      if (s.what === "question 7") return { client, n };
+    }
+  }
+  throw new Error(`${runName}: no last question`);
+}
+
+// The last question's boxes, for a woman (fh) or a man (hh) seeking a man: "Très grand" and
+// "Immense" of her or his own frame each ask one (the man's is answered "Oui", which selects
+// "Grand", so that the next click on either asks again); "Immense" of the partner's frame asks
+// one too. Each is answered by Enter and asked for again 0 to 5 ms later by the other button,
+// clicked or tapped, or by the arrow key that moves the selection to it.
+async function lastQuestion(runName, touch) {
+  const who = `${runName === "fh" ? "a woman" : "a man"}${touch ? " (taps)" : ""}`;
+  const p = await open({ touch });
+  let { client, n } = await toLastQuestion(p, runName, touch);
+  const steps = plan.runs[runName].steps;
+  const at = (what) => steps.find((s) => s.do === "click" && s.what === what).at;
+  const own = { "Trèsgrand(0)": at("Trèsgrand(0)"), "immense(0)": at("immense(0)") };
+  const other = (name) => (name === "immense(0)" ? "Trèsgrand(0)" : "immense(0)");
+  // The partner's "Immense", selected since the question before, made free to be clicked.
+  await click(p, at("Trèsgrand(5)"), touch, client);
+  let last = "immense(0)";
+  await click(p, own[last], touch, client);
+  n = await waitFor(p, n + 1, `${who}: the first click on ${last}`);
+  const again = async (what, ask) => {
+    n = await waitFor(p, n + 1, what);
+    console.log(`  ${what}${ask ? ` (${ask})` : ""}: the box again`);
+  };
+  for (const ask of touch ? ["tap"] : ["click", "arrow"]) {
+    for (let delay = 0; delay <= 5; ++delay) {
+      const next = other(last);
+      const what = `${who}, the last question: the box of ${last} answered, then ${next} asked for ${delay} ms later`;
+      await p.page.keyboard.press("Enter");
+      if (delay) await sleep(delay);
+      // "Très grand" lies just above "Immense".
+      if (ask === "arrow") await p.page.keyboard.press(next === "Trèsgrand(0)" ? "ArrowUp" : "ArrowDown");
+      else await click(p, own[next], touch, client);
+      await again(what, ask === "arrow" ? "an arrow key" : ask);
+      last = next;
+    }
+  }
+  // The partner's "Immense": its box asked for at once too, and once answered, the own frame's
+  // next button asks again at once.
+  await p.page.keyboard.press("Enter");
+  await click(p, at("immense(6)"), touch, client);
+  n = await waitFor(p, n + 1, `${who}: the partner's "immense(6)"`);
+  await p.page.keyboard.press("Enter");
+  await click(p, own[other(last)], touch, client);
+  await again(`${who}, the last question: the box of immense(6) answered, then ${other(last)} asked for at once`);
+  last = other(last);
+  if (runName === "hh") {
+    // "Non" to the man's box of "Immense" asks for one more at once, and its answer lets the
+    // next click ask again.
+    if (last !== "immense(0)") {
+      await p.page.keyboard.press("Enter");
+      await click(p, own["immense(0)"], touch, client);
+      n = await waitFor(p, n + 1, `${who}: immense(0)`);
+    }
+    await p.page.keyboard.press("KeyN");
+    n = await waitFor(p, n + 1, `${who}: "Non", then the box that follows it`);
+    await p.page.keyboard.press("Enter");
+    await click(p, own["Trèsgrand(0)"], touch, client);
+    await again(`${who}, the last question: the box after "Non" answered, then Trèsgrand(0) asked for at once`);
+  }
+  await p.page.keyboard.press("Enter");
+  await p.page.close();
 }
 
 // --- A click on the window under a box ---------------------------------------------------------

@@ -3,13 +3,17 @@
 // action a look at the page, compared with what the Linux build showed at the same point.
 //
 // Usage: node run.mjs --page <build-web> --plan <folder of plan.json> --run hf|hh|ff|fh
-//                     [--phone] [--turn | --resize | --ratio] [--shots <folder>]
+//                     [--phone] [--turn | --resize | --ratio] [--plan-at <ratio>=<folder>]...
+//                     [--shots <folder>]
 // --phone: a phone held upright (390 x 844 CSS pixels, device pixel ratio 3), driven by taps.
 // The page changes during the run, at question 4, again with the first box open and, for
-// --resize, once more as the results window starts its reveal; the run goes on to its end:
-// --turn, the phone held sideways first, then upright, then sideways; --resize, a desktop page
-// made smaller, smaller still, then larger; --ratio, a desktop whose device pixel ratio goes
-// from 1 to 2, then to 1.5 (the browser moved to another screen, or zoomed).
+// --resize and --ratio, once more as the results window starts its reveal; the run goes on to
+// its end: --turn, the phone held sideways first, then upright, then sideways; --resize, a
+// desktop page made smaller, smaller still, then larger; --ratio, a desktop whose device pixel
+// ratio goes from 1 to 2, back to 1, then to 1.5 (the browser moved to another screen, or
+// zoomed).
+// --plan-at: the same plan made on Linux on a screen of that ratio, whose pictures the page is
+// compared with, pixel for pixel, while it is at that ratio.
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
@@ -34,6 +38,8 @@ const runName = option("--run");
 const phone = args.includes("--phone");
 const shots = option("--shots");
 const plan = JSON.parse(fs.readFileSync(path.join(planDir, "plan.json"), "utf8"));
+const plansAt = new Map(args.flatMap((a, i) => (a === "--plan-at" ? [args[i + 1].split("=")] : []))
+  .map(([ratio, folder]) => [Number(ratio), folder]));
 const run = plan.runs[runName];
 if (!run) throw new Error(`no run ${runName} in the plan`);
 const change = ["--turn", "--resize", "--ratio"].find((c) => args.includes(c))?.slice(2);
@@ -46,7 +52,7 @@ const pages = phone
   : change === "resize"
     ? [[1024, 768, 1], [700, 600, 1], [500, 400, 1], [1280, 900, 1]]
     : change === "ratio"
-      ? [[1024, 768, 1], [1024, 768, 2], [1024, 768, 1.5]]
+      ? [[1024, 768, 1], [1024, 768, 2], [1024, 768, 1], [1024, 768, 1.5]]
       : [[1024, 768, 1]];
 
 // The web platform's frame around a window's client area: a 4-pixel border, and above the
@@ -360,8 +366,25 @@ async function drive() {
     return null;
   }
 
+  // The share of the picture made at the page's ratio that the page shows otherwise there. At a
+  // ratio between whole numbers a window's place falls between device pixels, which Qt rounds
+  // one way or the other: the best of a pixel's shift each way.
+  function denseDifference(shot, client, dense) {
+    const shifts = Number.isInteger(k) ? [0] : [-1, 0, 1];
+    let best = 1;
+    for (const dy of shifts)
+      for (const dx of shifts) {
+        const view = crop(shot, Math.round(client.x * k) + dx, Math.round(client.y * k) + dy, dense.width, dense.height);
+        best = Math.min(best, difference(view, dense));
+      }
+    return best;
+  }
+
   async function expectView(s) {
     const reference = readPng(path.join(planDir, s.image));
+    // At another ratio than 1, the Linux build's picture at that ratio, in device pixels.
+    const dense = dpr !== 1 && plansAt.has(dpr) ? readPng(path.join(plansAt.get(dpr), s.image)) : null;
+    if (dpr !== 1 && !phone && !dense) throw new Error(`no plan made at device pixel ratio ${dpr} (--plan-at)`);
     const text = readPng(path.join(planDir, s.titleText));
     const started = Date.now();
     const limit = s.afterMs ? revealWaitMs : waitMs;
@@ -386,7 +409,7 @@ async function drive() {
           ? crop(shot, Math.round(client.x * k), Math.round(client.y * k), Math.floor(client.w * k), Math.floor(client.h * k))
           : logical(shot, k, client.x, client.y, client.w, client.h);
         const wanted = small ? shrink(reference, k) : reference;
-        const off = difference(view, wanted);
+        const off = dense ? denseDifference(shot, client, dense) : difference(view, wanted);
         const options = indicatorsOff(view, wanted, small ? s.indicators?.map(([x, y]) => [Math.round(x * k), Math.round(y * k)]) : s.indicators);
         const barView = logical(shot, k, client.x, client.y - (titleBar + border) / scale, client.w, titleBar);
         // With a system menu the bar holds an icon at its left and buttons at its right.
@@ -436,7 +459,9 @@ async function drive() {
         }
         // The phone's title bars keep the platform's own size and letters, unscaled: their
         // text is checked on the desktop's runs.
-        const titleOk = loose() || title.off <= Math.max(4, title.wanted * tolerance.title);
+        // At a ratio between whole numbers the platform's letters fall across device pixels,
+        // which the mean of each of Qt's pixels blurs: their text is checked at 1 and 2.
+        const titleOk = loose() || !Number.isInteger(k) || title.off <= Math.max(4, title.wanted * tolerance.title);
         const share = s.expect === "box" ? tolerance.box : tolerance.window;
         last = `${(off * 100).toFixed(3)}% of the client area differs from the Linux build` +
           `${options.length ? `, the option buttons at ${options.map((p) => p.join(",")).join(" ")} show another selection,` : ""}` +
