@@ -63,6 +63,19 @@ Placement placement(double width, double height)
                           static_cast<int>(std::floor(clientTop - scale * area.top())))};
 }
 
+// The nearest start, within two pixels, that falls on a device pixel of the page: a canvas
+// that starts between two is resampled by the browser, every letter blurred (at a ratio of 1.5,
+// an odd number of pixels from the page's corner).
+int onDevicePixel(int at, double ratio)
+{
+    for (const int shift : {0, -1, 1, -2, 2}) {
+        const double device = (at + shift) * ratio;
+        if (std::abs(device - std::round(device)) < 1e-6)
+            return at + shift;
+    }
+    return at;
+}
+
 val pixels(double value)
 {
     return val(std::to_string(static_cast<int>(value)) + "px");
@@ -153,7 +166,8 @@ void fit(val /*event*/)
     // The browser says "resize" for more than a change of size (a screenshot, a zoom that
     // changes nothing here): Qt's screen is left alone then.
     const double ratio = QGuiApplication::primaryScreen()->handle()->devicePixelRatio();
-    if (width == g_width && height == g_height && ratio == g_ratio)
+    const double browserRatio = val::global("window")["devicePixelRatio"].as<double>();
+    if (width == g_width && height == g_height && ratio == g_ratio && browserRatio == g_watched)
         return;
     g_width = width;
     g_height = height;
@@ -172,7 +186,7 @@ void fit(val /*event*/)
     // and lower edges: a message box takes its width from the screen's. That start is a whole
     // number of pixels from the page's corner, which Qt maps to the same device pixels
     // whatever its scale.
-    const QPoint origin = at.origin;
+    const QPoint origin(onDevicePixel(at.origin.x(), browserRatio), onDevicePixel(at.origin.y(), browserRatio));
     val style = canvas["style"];
     style.set("position", val("absolute"));
     style.set("left", pixels(origin.x()));
@@ -183,10 +197,11 @@ void fit(val /*event*/)
     canvas["dataset"].set("scale", val(g_scale));
     canvas["dataset"].set("left", val(origin.x()));
     canvas["dataset"].set("top", val(origin.y()));
+    canvas["dataset"].set("ratio", val(browserRatio));
 
-    if (const double ratio = val::global("window")["devicePixelRatio"].as<double>(); ratio != g_watched) {
-        watchRatio(ratio);
-        g_watched = ratio;
+    if (browserRatio != g_watched) {
+        watchRatio(browserRatio);
+        g_watched = browserRatio;
     }
     // Qt's screen takes the canvas's new place, size and ratio, then the windows their places
     // on it.

@@ -259,7 +259,12 @@ async function drive() {
   let pageAt = 0;
   const showPage = async () => {
     const [w, h, ratio] = pages[pageAt];
+    const before = await page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]).catch(() => null);
     await page.setViewport({ width: w, height: h, deviceScaleFactor: ratio, isMobile: phone, hasTouch: phone });
+    // Chromium's emulation changes the ratio alone without a word to the page, where a browser
+    // moved to another screen says so (a change of its resolution, a resize): said here.
+    if (before && before[0] === w && before[1] === h && before[2] !== ratio)
+      await page.evaluate(() => dispatchEvent(new Event("resize")));
   };
   await showPage();
   await page.goto(`${origin}/`, { waitUntil: "load" });
@@ -278,10 +283,12 @@ async function drive() {
     // the same down.
     const at = () => page.evaluate(() => {
       const d = document.getElementById("screen").dataset;
-      return [Number(d.scale), Number(d.left), Number(d.top), devicePixelRatio];
+      return [Number(d.scale), Number(d.left), Number(d.top), devicePixelRatio, Number(d.ratio)];
     });
-    const misplaced = ([s, x, y, r]) => {
+    const misplaced = ([s, x, y, r, fitted]) => {
       if (r !== ratio) return `the device pixel ratio is ${r}`;
+      // The program places its screen on the page's device pixels, once it has seen the ratio.
+      if (fitted !== ratio) return `the program last fitted the page at device pixel ratio ${fitted}`;
       if (Math.abs(s - fit) > 1e-4) return `the program is drawn at ${s} of its size, where the page asks for ${fit}`;
       const frames = { left: x + s * area.left - border, top: y + s * area.top - frameTop,
         width: s * area.width + 2 * border, height: s * area.height + frameTop + border };
@@ -327,9 +334,12 @@ async function drive() {
   const screenshot = async () => {
     const [w, h] = pages[pageAt];
     const shot = PNG.sync.read(await page.screenshot({ type: "png", clip: { x: 0, y: 0, width: w, height: h }, captureBeyondViewport: false }));
-    if (left >= 0 && top >= 0) return crop(shot, Math.round(left * dpr), Math.round(top * dpr), Math.round(width * dpr), Math.round(height * dpr));
-    const out = new PNG({ width: Math.round(width * dpr), height: Math.round(height * dpr) });
+    // At a ratio between whole numbers the rounded corner and size may reach a device pixel
+    // past the page's edge, which shows as the desktop too.
     const dx = Math.round(left * dpr), dy = Math.round(top * dpr);
+    const out = new PNG({ width: Math.round(width * dpr), height: Math.round(height * dpr) });
+    if (dx >= 0 && dy >= 0 && dx + out.width <= shot.width && dy + out.height <= shot.height)
+      return crop(shot, dx, dy, out.width, out.height);
     for (let y = 0; y < out.height; ++y)
       for (let x = 0; x < out.width; ++x) {
         const to = (y * out.width + x) * 4;
@@ -449,9 +459,10 @@ async function drive() {
           for (let y = 0; y < shot.height && alone; y += 3)
             for (let x = 0; x < shot.width; x += 3) {
               const lx = x / k, ly = y / k;
-              // The phone's frame lies across device pixels, which its edges blend; a page that
-              // shows fewer pixels than the program draws blends them over two of its own.
-              const edge = k < 1 ? 2 / k : loose() ? 1 : 0;
+              // The phone's frame, and any at a ratio between whole numbers, lies across device
+              // pixels, which its edges blend; a page that shows fewer pixels than the program
+              // draws blends them over two of its own.
+              const edge = k < 1 ? 2 / k : loose() || !Number.isInteger(k) ? 1 : 0;
               const inFrame = lx >= client.x - fb - edge && lx < client.x + client.w + fb + edge &&
                 ly >= client.y - ftop - edge && ly < client.y + client.h + fb + edge;
               if (!inFrame && !same(pixel(shot, x, y), desktopColour, 8)) { alone = false; break; }
