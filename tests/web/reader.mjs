@@ -251,11 +251,18 @@ async function drive() {
         { timeout: waitMs }).catch(() => {
         throw new Error(`after ${runName} step ${step} (${previousWhat}) the page does not say that the program has ended`);
       });
-      // Only the page's own end dialog is left.
-      const seen = await readTree(cdp);
-      const left = seen.windows.filter((w) => w.name !== "Le programme est terminé.");
-      if (left.length)
-        throw new Error(`after the end the reader still hears ${left.map((w) => `${w.role} "${w.name}"`).join(", ")}`);
+      // Only the page's own end dialog is left, once the program's mirror has followed its
+      // windows out (it catches up at the next frames, as after every change).
+      const started = Date.now();
+      let seen, left;
+      for (;;) {
+        seen = await readTree(cdp);
+        left = seen.windows.filter((w) => w.name !== "Le programme est terminé.");
+        if (!left.length) break;
+        if (Date.now() - started > waitMs)
+          throw new Error(`after the end the reader still hears ${left.map((w) => `${w.role} "${w.name}"`).join(", ")}`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
       if (seen.focus?.role !== "button" || spoken(seen.focus.name) !== "Recommencer")
         throw new Error(`after the end the focus is on ${describe(seen.focus)}, not on "Recommencer"`);
       console.log("  the end page, the focus on \"Recommencer\"");
