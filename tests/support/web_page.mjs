@@ -40,6 +40,8 @@ export const networks = {
 // of 18 between two borders.
 export const windowsArea = { left: 115, top: 100, width: 560, height: 479 };
 export const frame = { border: 4, titleBar: 18 };
+// The frame's colour next to the client area, all round it.
+export const frameColour = [255, 255, 255];
 
 // The scale the program is drawn at in a page of each size the checks use (CSS pixels), never
 // above 1: the largest at which the windows' frames fit across with 2 pixels to spare

@@ -390,6 +390,23 @@ async function drive() {
     return best;
   }
 
+  // A window's last column and row of device pixels, where its size at the program's scale
+  // rounds up to the page's pixels, are outside what its widgets paint: they have to go on with
+  // the window's own edge or show the frame's colour, never other memory. Each pixel about the
+  // edge is the one inward of it again or the frame's; the first that is neither is told.
+  function unpaintedEdge(shot, client) {
+    const right = Math.round((client.x + client.w) * k), bottom = Math.round((client.y + client.h) * k);
+    const firstX = Math.round(client.x * k) + 4, firstY = Math.round(client.y * k) + 4;
+    const fits = (colour, inward) => same(colour, expected.frameColour, 8) || same(colour, inward, 8);
+    for (let y = firstY; y < bottom - 4; ++y)
+      for (let x = right - 2; x <= right + 1 && x < shot.width; ++x)
+        if (!fits(pixel(shot, x, y), pixel(shot, x - 1, y))) return `${x},${y} is ${pixel(shot, x, y).join(",")}`;
+    for (let x = firstX; x < right - 4; ++x)
+      for (let y = bottom - 2; y <= bottom + 1 && y < shot.height; ++y)
+        if (!fits(pixel(shot, x, y), pixel(shot, x, y - 1))) return `${x},${y} is ${pixel(shot, x, y).join(",")}`;
+    return "";
+  }
+
   async function expectView(s) {
     const reference = readPng(path.join(planDir, s.image));
     // At another ratio than 1, the Linux build's picture at that ratio, in device pixels.
@@ -440,6 +457,7 @@ async function drive() {
         let alone = true;
         let whole = true; // the window drawn out to its frame's edges, none cut off by the page
         let seenFrame = "";
+        let edges = ""; // where the window's last device pixels show neither it nor its frame
         if (s.expect === "window") {
           const seen = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
           for (let y = 0; y < shot.height; ++y)
@@ -455,6 +473,7 @@ async function drive() {
             .map((v) => v.toFixed(1)).join(",");
           whole = Math.abs(left + seen.left / dpr - frameRect.left) <= slack && Math.abs(top + seen.top / dpr - frameRect.top) <= slack &&
             Math.abs(left + seen.right / dpr - frameRect.right) <= slack && Math.abs(top + seen.bottom / dpr - frameRect.bottom) <= slack;
+          edges = unpaintedEdge(shot, client);
           // Nothing else on the page: the desktop's colour all round the frame.
           for (let y = 0; y < shot.height && alone; y += 3)
             for (let x = 0; x < shot.width; x += 3) {
@@ -478,14 +497,15 @@ async function drive() {
           `${options.length ? `, the option buttons at ${options.map((p) => p.join(",")).join(" ")} show another selection,` : ""}` +
           ` (at most ${(share * 100).toFixed(3)}%); title bar lettering ${title.off} points off` +
           ` of ${title.wanted} expected; ${framed ? "framed" : "not framed as the active window"};` +
-          ` ${inside ? "inside the page" : "not wholly inside the page"}; ${whole ? "" : `drawn from ${seenFrame} where its frame is ${[frameRect.left, frameRect.top, frameRect.right, frameRect.bottom].map((v) => v.toFixed(1)).join(",")}; `}${alone ? "alone" : "not alone on the page"}`;
+          ` ${inside ? "inside the page" : "not wholly inside the page"}; ${whole ? "" : `drawn from ${seenFrame} where its frame is ${[frameRect.left, frameRect.top, frameRect.right, frameRect.bottom].map((v) => v.toFixed(1)).join(",")}; `}${alone ? "alone" : "not alone on the page"}` +
+          `${edges ? `; its edge shows neither it nor its frame (the device pixel at ${edges})` : ""}`;
         // On the phone's narrow screen a box breaks its text into more lines than on Linux:
         // there it has to be there, framed, active and inside the page.
         const contentOk = (loose() && s.expect === "box") || (off <= share && !options.length);
         // The phone's looser match cannot tell the reveal's last steps apart: there the whole
         // verdict is looked for once its time has come (the desktop's runs time it).
         const due = !(loose() && s.afterMs) || Date.now() - revealFrom >= s.afterMs;
-        if (due && contentOk && titleOk && framed && inside && whole && alone) {
+        if (due && contentOk && titleOk && framed && inside && whole && alone && !edges) {
           seenAt = Date.now();
           console.log(`  ${s.what}: ${(off * 100).toFixed(3)}% differs, title ${title.off}/${title.wanted} off`);
           save(shot, `${String(step).padStart(2, "0")}-${s.expect}`);
