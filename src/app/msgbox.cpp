@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
+#include <private/qeventpoint_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
@@ -104,7 +105,7 @@ protected:
             // The window system's input comes to a window first; the widgets get it from there.
             if (!receiver->isWindowType() || !event->spontaneous())
                 return false;
-            m_held.push_back({static_cast<QWindow*>(receiver), std::unique_ptr<QEvent>(event->clone())});
+            m_held.push_back({static_cast<QWindow*>(receiver), held(event)});
             return true;
         default:
             return false;
@@ -112,6 +113,21 @@ protected:
     }
 
 private:
+    // A copy that keeps its own points. A pointer event shares its point with the pointing
+    // device's, which the device's next event overwrites in place: a click held behind
+    // another would be handed on where the later one was (its release off the button it
+    // pressed, which then never clicks).
+    static std::unique_ptr<QEvent> held(const QEvent* event)
+    {
+        std::unique_ptr<QEvent> copy(event->clone());
+        if (copy->isPointerEvent()) {
+            auto* pointer = static_cast<QPointerEvent*>(copy.get());
+            for (qsizetype i = 0; i < pointer->pointCount(); ++i)
+                QMutableEventPoint::detach(pointer->point(i));
+        }
+        return copy;
+    }
+
     bool m_holding = false;
     bool m_released = false;
     std::vector<std::pair<QPointer<QWindow>, std::unique_ptr<QEvent>>> m_held;

@@ -7,7 +7,8 @@
 //   again 0 to 5 ms later: the welcome window's two by a click, a tap, Enter and Space on
 //   "Suite..."; the last question's, for a woman and a man seeking a man, by a click or a tap on
 //   another of its option buttons and by an arrow key that moves the selection there (the man's
-//   "Non" brings a second box first). The box comes again each time and the page goes on.
+//   "Non" brings a second box first); the partner's "Immense" by two clicks or taps at once, the
+//   first of which frees it. The box comes again each time and the page goes on.
 // behind: with a box up, a click on the window under it; the box still takes Enter, Space and
 //   Escape.
 // monkey: mouse clicks, taps and keys at random points of the windows, 0 to 40 ms apart, for
@@ -200,6 +201,16 @@ async function lastQuestion(runName, touch) {
   await p.page.keyboard.press("Enter");
   await click(p, at("immense(6)"), touch, client);
   n = await waitFor(p, n + 1, `${who}: the partner's "immense(6)"`);
+  // Its box answered, then two clicks or taps at once on two buttons of that frame, 0 to 5 ms
+  // apart: "Très grand" frees "Immense", whose box comes again only if both were taken.
+  for (let delay = 0; delay <= 5; ++delay) {
+    await p.page.keyboard.press("Enter");
+    await click(p, at("Trèsgrand(5)"), touch, client);
+    if (delay) await sleep(delay);
+    await click(p, at("immense(6)"), touch, client);
+    await again(`${who}, the last question: the box of immense(6) answered, then Trèsgrand(5) and immense(6) ` +
+      `${delay} ms apart`, touch ? "taps" : "clicks");
+  }
   await p.page.keyboard.press("Enter");
   await click(p, own[other(last)], touch, client);
   await again(`${who}, the last question: the box of immense(6) answered, then ${other(last)} asked for at once`);
