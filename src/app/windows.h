@@ -60,13 +60,11 @@ public:
     }
 
     // The windows by name; nullptr until created.
-#define TENDRELIA_ACCESSOR(name, Form)                                                                                 \
-    Form* name() const                                                                                                 \
-    {                                                                                                                  \
-        return std::get<std::unique_ptr<Form>>(m_windows).get();                                                       \
-    }
+    // clang-format off
+#define TENDRELIA_ACCESSOR(name, Form) Form* name() const { return std::get<std::unique_ptr<Form>>(m_windows).get(); }
     TENDRELIA_WINDOWS(TENDRELIA_ACCESSOR)
 #undef TENDRELIA_ACCESSOR
+    // clang-format on
 
     // Every window's definition, checked before the first window is made: a fault in any of
     // them stops the program at its start, with a line naming the window and the control.
