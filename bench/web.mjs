@@ -9,16 +9,12 @@
 // TENDRELIA_WEB_PACKAGES: where npm put the packages)
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 import { networks } from "../tests/support/web_page.mjs";
 import { launchChromium } from "../tests/web/chromium.mjs";
 import { installPage, serveInstalled } from "../tests/web/serve.mjs";
 import { placed, showsWelcome } from "../tests/web/welcome.mjs";
-
-const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
-const { PNG } = require("pngjs");
-const puppeteer = require("puppeteer-core");
+import { PNG, puppeteer } from "../tests/web/packages.mjs";
 
 const buildDir = path.resolve(process.argv[2]);
 const loads = Number(process.argv[3] ?? 10);

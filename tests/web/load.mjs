@@ -15,23 +15,14 @@
 //            itself as the browser accepts, with the policy; nothing outside the page
 import fs from "node:fs";
 import http from "node:http";
-import { createRequire } from "node:module";
 import path from "node:path";
 import zlib from "node:zlib";
 import * as expected from "../support/web_page.mjs";
 import { launchChromium } from "./chromium.mjs";
 import { installPage, serveInstalled, types } from "./serve.mjs";
 import { placed, showsWelcome } from "./welcome.mjs";
+import { args, option, PNG, puppeteer } from "./packages.mjs";
 
-const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
-const { PNG } = require("pngjs");
-const puppeteer = require("puppeteer-core");
-
-const args = process.argv.slice(2);
-const option = (name) => {
-  const at = args.indexOf(name);
-  return at < 0 ? undefined : args[at + 1];
-};
 const buildDir = path.resolve(option("--page"));
 const which = option("--case");
 const shots = option("--shots");

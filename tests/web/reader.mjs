@@ -8,20 +8,12 @@
 //                        [--phone]
 // keys: the keyboard alone, the focus checked at every step. --phone: a phone held upright.
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 
 import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
+import { args, option, puppeteer } from "./packages.mjs";
 
-const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
-const puppeteer = require("puppeteer-core");
-
-const args = process.argv.slice(2);
-const option = (name) => {
-  const at = args.indexOf(name);
-  return at < 0 ? undefined : args[at + 1];
-};
 const pageDir = path.resolve(option("--page"));
 const planDir = option("--plan");
 const runName = option("--run");

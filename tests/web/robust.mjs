@@ -15,20 +15,12 @@
 //   --runs runs (20 by default) of 400 events, starting again whenever the page says the program
 //   has ended. A failure names its seed; --seed replays that run alone.
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 
 import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
+import { args, option, puppeteer } from "./packages.mjs";
 
-const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
-const puppeteer = require("puppeteer-core");
-
-const args = process.argv.slice(2);
-const option = (name) => {
-  const at = args.indexOf(name);
-  return at < 0 ? undefined : args[at + 1];
-};
 const pageDir = path.resolve(option("--page"));
 const plan = JSON.parse(fs.readFileSync(path.join(option("--plan"), "plan.json"), "utf8"));
 const which = option("--case");

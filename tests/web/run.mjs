@@ -15,23 +15,15 @@
 // --plan-at: the same plan made on Linux on a screen of that ratio, whose pictures the page is
 // compared with, pixel for pixel, while it is at that ratio.
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 
 import * as expected from "../support/web_page.mjs";
 import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
+import { args, option, PNG, puppeteer } from "./packages.mjs";
 
 // puppeteer-core and pngjs, from the folder where npm installed them as the lock file pins them.
-const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
-const { PNG } = require("pngjs");
-const puppeteer = require("puppeteer-core");
 
-const args = process.argv.slice(2);
-const option = (name) => {
-  const at = args.indexOf(name);
-  return at < 0 ? undefined : args[at + 1];
-};
 const pageDir = path.resolve(option("--page"));
 const planDir = option("--plan");
 const runName = option("--run");

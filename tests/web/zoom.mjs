@@ -5,21 +5,13 @@
 //
 // Usage: node zoom.mjs --page <build-web> --plan <folder of plan.json> [--shots <folder>]
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 
 import * as expected from "../support/web_page.mjs";
 import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
+import { args, option, puppeteer } from "./packages.mjs";
 
-const require = createRequire(path.join(process.env.TENDRELIA_WEB_PACKAGES ?? ".", "package.json"));
-const puppeteer = require("puppeteer-core");
-
-const args = process.argv.slice(2);
-const option = (name) => {
-  const at = args.indexOf(name);
-  return at < 0 ? undefined : args[at + 1];
-};
 const pageDir = path.resolve(option("--page"));
 const plan = JSON.parse(fs.readFileSync(path.join(option("--plan"), "plan.json"), "utf8"));
 const shots = option("--shots");
