@@ -13,6 +13,7 @@ import path from "node:path";
 import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
 import { args, option, puppeteer } from "./packages.mjs";
+import { checkWaits } from "./waits.mjs";
 
 const pageDir = path.resolve(option("--page"));
 const planDir = option("--plan");
@@ -211,7 +212,7 @@ async function drive() {
       }
       if (Date.now() - started > limit) {
         // A box's wait that cannot wind back up crashes the program: name what it lacked.
-        if (logs.some((l) => /RuntimeError/.test(l))) await checkWaits(page, false);
+        if (logs.some((l) => /RuntimeError/.test(l))) await checkWaits(page, pageDir, run.steps, false);
         throw new Error(`after ${runName} step ${step} (${previousWhat}), at ${s.what}: ${problem}`);
       }
       await new Promise((resolve) => setTimeout(resolve, 100));
@@ -277,7 +278,7 @@ async function drive() {
       throw new Error("a reader has no title bar to close a window from");
     }
   }
-  await checkWaits(page);
+  await checkWaits(page, pageDir, run.steps);
 }
 
 // --- The boxes' waits -------------------------------------------------------------------------
@@ -299,32 +300,6 @@ async function recordWaits(page) {
       },
     });
   });
-}
-
-async function checkWaits(page, complete = true) {
-  const stacks = await page.evaluate(() => window.tendreliaWaits);
-  const boxes = run.steps.filter((s) => s.expect === "box").length;
-  if (complete && stacks.length < boxes)
-    throw new Error(`${boxes} boxes were shown, but the program waited only ${stacks.length} times`);
-  const names = new Map();
-  for (const line of fs.readFileSync(path.join(pageDir, "tendrelia.js.symbols"), "utf8").split("\n")) {
-    const at = line.indexOf(":");
-    const name = line.slice(at + 1).replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
-    if (at > 0) names.set(Number(line.slice(0, at)), Buffer.from(name, "latin1").toString("utf8"));
-  }
-  const patterns = fs.readFileSync(path.join(pageDir, "suspending-functions.txt"), "utf8").split("\n")
-    .filter((p) => p.trim())
-    .map((p) => new RegExp(`^${p.trim().replace(/[.+?^${}()|[\]\\]/g, "\\$&").replace(/\*/g, ".*")}$`));
-  const missing = new Set();
-  for (const stack of stacks)
-    for (const [, index] of stack.matchAll(/wasm-function\[(\d+)\]/g)) {
-      const name = names.get(Number(index)) ?? `function ${index}`;
-      if (!patterns.some((p) => p.test(name))) missing.add(name);
-    }
-  if (missing.size)
-    throw new Error("while a box waited for its answer, these functions were on the stack, but the link did not" +
-      ` build them to unwind (packaging/web/suspending-functions.txt): ${[...missing].join("; ")}`);
-  console.log(`  ${stacks.length} waits for an answer, every function on their stacks built to unwind`);
 }
 
 // --- Everything above is defined: the run ---------------------------------------------------

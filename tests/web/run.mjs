@@ -21,6 +21,7 @@ import * as expected from "../support/web_page.mjs";
 import { finish, launchChromium } from "./chromium.mjs";
 import { servePage } from "./serve.mjs";
 import { args, option, PNG, puppeteer } from "./packages.mjs";
+import { checkWaits } from "./waits.mjs";
 
 // puppeteer-core and pngjs, from the folder where npm installed them as the lock file pins them.
 
@@ -610,7 +611,7 @@ async function drive() {
     }
   }
 
-  await checkWaits(page);
+  await checkWaits(page, pageDir, run.steps);
 
   // The page asks for its own files only and keeps nothing.
   const kept = await page.evaluate(async () => ({
@@ -634,34 +635,4 @@ async function drive() {
   await expectView(run.steps[0]);
   if (logs.some((l) => /abort|exception|error/i.test(l)))
     console.log(`  the page's console:\n    ${logs.join("\n    ")}`);
-}
-
-// Every function on the stack while a box waited is one the link built to unwind: one that a
-// pattern of the list it was given matches (by the names the link wrote beside the program).
-async function checkWaits(page) {
-  const stacks = await page.evaluate(() => window.tendreliaWaits);
-  const boxes = run.steps.filter((s) => s.expect === "box").length;
-  // A box waits at least once, for its answer.
-  if (stacks.length < boxes)
-    throw new Error(`${boxes} boxes were shown, but the program waited only ${stacks.length} times`);
-  const names = new Map();
-  for (const line of fs.readFileSync(path.join(pageDir, "tendrelia.js.symbols"), "utf8").split("\n")) {
-    const at = line.indexOf(":");
-    // The map writes a name's blanks, brackets, commas and other bytes as \ and two hex digits.
-    const name = line.slice(at + 1).replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
-    if (at > 0) names.set(Number(line.slice(0, at)), Buffer.from(name, "latin1").toString("utf8"));
-  }
-  const patterns = fs.readFileSync(path.join(pageDir, "suspending-functions.txt"), "utf8").split("\n")
-    .filter((p) => p.trim())
-    .map((p) => new RegExp(`^${p.trim().replace(/[.+?^${}()|[\]\\]/g, "\\$&").replace(/\*/g, ".*")}$`));
-  const missing = new Set();
-  for (const stack of stacks)
-    for (const [, index] of stack.matchAll(/wasm-function\[(\d+)\]/g)) {
-      const name = names.get(Number(index)) ?? `function ${index}`;
-      if (!patterns.some((p) => p.test(name))) missing.add(name);
-    }
-  if (missing.size)
-    throw new Error("while a box waited for its answer, these functions were on the stack, but the link did not" +
-      ` build them to unwind (packaging/web/suspending-functions.txt): ${[...missing].join("; ")}`);
-  console.log(`  ${stacks.length} waits for an answer, every function on their stacks built to unwind`);
 }
